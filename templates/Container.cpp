@@ -3,31 +3,38 @@
 #include <QFile>
 #include <QTime>
 #include <QtEndian>
+#include <algorithm>
 #include <zlib.h>
 
 namespace {
 
 constexpr int kHeaderSize = 4;
 
-// Inflates exactly `wanted` bytes from the zlib stream in `input`.
+// Inflates exactly `wanted` bytes from the zlib stream in `input`. The output grows with
+// what the stream gives (doubling, from at most 64 KiB), so a damaged length of 2 GiB in
+// front of a few bytes costs what those bytes inflate to, not 2 GiB.
 ContainerResult InflateExactly(const char* input, qsizetype inputSize, qint32 wanted,
                                QByteArray& output) {
-    output.resize(wanted);
+    output.clear();
     if (wanted == 0) return {};
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return ContainerResult::failure("解压缩初始化失败");
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
     z.avail_in = uInt(inputSize);
-    z.next_out = reinterpret_cast<Bytef*>(output.data());
-    z.avail_out = uInt(wanted);
+    qsizetype done = 0;
     int status = Z_OK;
-    while (z.avail_out > 0) {
+    while (done < wanted) {
+        if (done == output.size())
+            output.resize(std::min<qsizetype>(wanted, std::max<qsizetype>(64 * 1024, 2 * output.size())));
+        z.next_out = reinterpret_cast<Bytef*>(output.data() + done);
+        z.avail_out = uInt(output.size() - done);
         status = inflate(&z, Z_NO_FLUSH);
-        if (status == Z_STREAM_END || status != Z_OK) break;
+        done = output.size() - z.avail_out;
+        if (status != Z_OK) break;  // the stream's end, an error, or no progress (Z_BUF_ERROR)
     }
-    const bool complete = z.avail_out == 0;
     inflateEnd(&z);
-    if (complete) return {};
+    if (done == wanted) return {};
+    output.clear();
     if (status == Z_DATA_ERROR || status == Z_NEED_DICT)
         return ContainerResult::failure("解压缩错误：数据已损坏");
     return ContainerResult::failure("解压缩错误：数据不完整");
