@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer in build-fuzz/, seeds each target's corpus from the shipped
 # data, and runs every target for SECONDS (default 60), as many at once as there are cores.
 # Fails when any target finds a crash, a leak, a hang (25 s on one input), memory beyond
-# 2 GiB or a sanitizer report; the input that did it is kept in build-fuzz/findings/NAME/.
+# 2 GiB (or 512 MiB in one allocation) or a sanitizer report; the input that did it is
+# kept in build-fuzz/findings/NAME/.
 # Corpora grow in build-fuzz/corpus/NAME/ from run to run.
 #
 #   bash tools/fuzz.sh [SECONDS]
@@ -54,7 +55,7 @@ run() {
   local name=$1 len=$2
   mkdir -p "$build/findings/$name"
   "$bin/lumora-fuzz-$name" "$build/corpus/$name" -max_total_time="$seconds" -max_len="$len" \
-    -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+    -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$name/" >"$build/fuzz-$name.log" 2>&1 ||
     echo "$name" >>"$build/fuzz-failed"
 }
