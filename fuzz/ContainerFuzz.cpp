@@ -1,6 +1,6 @@
-// The container strip: any bytes as a stored library file. Strips as many layers as read
-// (at most a movie's 20), and checks that wrapping what came out and stripping it again
-// gives it back.
+// The layer strip: any bytes as a stored library file. Strips layer after layer (at most a
+// movie's 20) until the data no longer reads as a layer; a failing strip must say why and
+// leave the data as it was. What came out, wrapped and stripped again, must come back.
 
 #include <QByteArray>
 #include <cstdlib>
@@ -9,16 +9,17 @@
 #include "templates/Container.h"
 
 int FuzzContainer(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    const int layers = CountLayers(input);
-    QByteArray stream = input;
-    const ContainerResult result = StripLayers(stream, layers < 20 ? layers + 1 : 20);
-    if (!result && result.error.isEmpty()) std::abort();  // a failure names what went wrong
-    QByteArray payload = input;
-    if (!StripLayers(payload, layers < 20 ? layers : 20)) std::abort();   // CountLayers promised these
-    if (payload.size() <= 4096) {
-        QByteArray again = WrapLayers(payload, 2);
-        if (!StripLayers(again, 2) || again != payload) std::abort();
+    QByteArray stream(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (int layer = 0; layer < 20 && !stream.isEmpty(); ++layer) {
+        const QByteArray before = stream;  // shared, not copied
+        const ContainerResult result = StripLayer(stream);
+        if (result) continue;
+        if (result.error.isEmpty() || stream != before) std::abort();
+        break;
+    }
+    if (stream.size() <= 4096) {
+        QByteArray again = WrapLayers(stream, 2);
+        if (!StripLayers(again, 2) || again != stream) std::abort();
     }
     return 0;
 }
