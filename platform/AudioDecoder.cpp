@@ -268,6 +268,11 @@ bool MeasureAudioLength(const QString& path, qint64& ms, QString& error) {
     if (!format) return false;
     const AVStream* st = format->streams[stream];
     const int rate = st->codecpar->sample_rate;
+    if (rate <= 0) {  // a stream that decoded but states no rate cannot be measured
+        avformat_close_input(&format);
+        error = NotAudioMessage(path);
+        return false;
+    }
     AVPacket* packet = av_packet_alloc();
     int64_t duration = 0;  // in the stream's time base
     int64_t skipped = 0;   // sample frames the decoder drops (encoder delay and padding)
@@ -275,7 +280,7 @@ bool MeasureAudioLength(const QString& path, qint64& ms, QString& error) {
     while (av_read_frame(format, packet) >= 0) {
         if (packet->stream_index == stream) {
             if (packet->duration > 0)
-                duration += packet->duration;
+                duration += std::min(packet->duration, INT64_MAX / 4 - duration);  // damaged durations saturate
             else
                 everyPacketTimed = false;
             size_t size = 0;
@@ -290,7 +295,7 @@ bool MeasureAudioLength(const QString& path, qint64& ms, QString& error) {
     avformat_close_input(&format);
     if (everyPacketTimed) {
         const int64_t frames = av_rescale_q(duration, timeBase, AVRational{1, rate}) - skipped;
-        ms = std::max<int64_t>(0, frames) * 1000 / rate;
+        ms = av_rescale(std::max<int64_t>(0, frames), 1000, rate);
         return true;
     }
     // Packets without durations: count what the stream decodes to.
