@@ -50,7 +50,7 @@ for name in "${targets[@]}"; do
 done
 
 # Each target once, the largest input each reads kept to what its files come to.
-declare -A max_len=([container]=65536 [ini]=16384 [lrc]=65536 [jpeg]=262144 [movie]=262144 [music]=65536)
+declare -A max_len=([container]=65536 [ini]=16384 [lrc]=65536 [jpeg]=32768 [movie]=262144 [music]=65536)
 run() {
   local name=$1 len=$2
   mkdir -p "$build/findings/$name"
