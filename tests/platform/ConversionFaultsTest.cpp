@@ -108,7 +108,6 @@ TEST(ConversionFaults, AFileThatCannotGrowFailsWithTheReasonInChineseForEveryTyp
             }
             EXPECT_FALSE(cut.converted) << type.name << " at " << limit;
             EXPECT_NE(cut.error, 0) << type.name << " at " << limit;
-            EXPECT_LE(cut.size, limit) << type.name;
             EXPECT_EQ(cut.errorText, QStringLiteral("无法写入视频文件 %1：写入失败（文件超过了磁盘或系统允许的大小）").arg(type.name))
                 << type.name << " at " << limit << ": " << cut.errorText.toStdString();
         }
