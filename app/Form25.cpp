@@ -123,6 +123,7 @@ Form25::~Form25() {
 
 QString Form25::FrameFilePath() { return PreviewLayout::FrameFile(); }
 QString Form25::HandOverPicturePath() { return PreviewLayout::HandOverPicture(); }
+QString Form25::PartialFilePath(const QString& albumFile) { return albumFile + QStringLiteral(".part"); }
 
 void Form25::showEvent(QShowEvent* event) {
     Window::showEvent(event);
@@ -168,13 +169,13 @@ void Form25::Button_tingzhi_zhizuoClick() {
 }
 
 // Ends the making: timers off, the partial file removed when asked, the window closed.
-void Form25::EndMaking(bool removeOutput) {
+void Form25::EndMaking(bool removePartial) {
     Edit_tuichu = MakingWord::kStopped;
     Timer_zhizuo_xiangce->setEnabled(false);
     Timer_guanbi_chuangkou->setEnabled(false);
     Button_tingzhi_zhizuo->setEnabled(false);
-    if (removeOutput && !converting_ && !edVideoOut.isEmpty())
-        QFile::remove(edVideoOut);
+    if (removePartial && !converting_ && !edVideoOut.isEmpty())
+        QFile::remove(PartialFilePath(edVideoOut));
     // While the conversion still runs, RunConversion removes the file once the library
     // has closed it.
     if (ShockwaveFlash1)

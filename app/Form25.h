@@ -24,10 +24,12 @@
 //   停止制作          Button_tingzhi_zhizuoClick: stops the conversion and closes the window
 //   打开保存位置      suiButton2Click / Button1Click: opens the save folder
 //
-// A making that fails (an unwritable folder, a full disk, an encoder error, a movie that
-// never starts) shows one message naming the file and the reason, removes the partial file
-// and closes the window; it is never reported as finished. A stopped making removes its
-// partial file too, so a file of the album's name is always a whole album.
+// The conversion writes into PartialFilePath (the album's name with ".part") and gives the
+// file the album's name once it is complete. A making that fails (an unwritable folder, a
+// full disk, an encoder error, a movie that never starts) shows one message naming the
+// file and the reason, removes the partial file and closes the window; it is never
+// reported as finished. A stopped making removes its partial file too, so a file of the
+// album's name is always a whole album, even after the program was killed.
 //
 // The run word Edit_tuichu of this window: "bofang_tingzhi" while preparing,
 // "zhizuo_kaishi" while producing, "zhizuo_tingzhi" when stopped or finished. Every wait
@@ -70,6 +72,11 @@ public:
     // The frame file and the hand-over picture of the making's working folder.
     static QString FrameFilePath();
     static QString HandOverPicturePath();
+    // The file the conversion writes into: the album file's name with ".part", beside it.
+    // The album takes its own name only once it is complete, so a making that fails, is
+    // stopped or is killed never leaves a file of the album's name that is not a whole
+    // album, nor replaces an older album of that name.
+    static QString PartialFilePath(const QString& albumFile);
 
     // The player of the making (nullptr before the first making).
     FlashPlayer* player() const { return ShockwaveFlash1; }
@@ -104,7 +111,7 @@ private:
     void LoadSongLyrics(int planRow);
     void ShowLyricLine();
     void FailMaking(const QString& message);
-    void EndMaking(bool removeOutput);
+    void EndMaking(bool removePartial);
     void openSaveFolder();
     int planPosition() const;
     int folderOfPosition(int position) const;

@@ -10,10 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "app/Form25.h"
 #include "app/Form2.h"
 #include "platform/ConversionLibrary.h"
 #include "platform/Events.h"
+#include "platform/FileErrors.h"
 #include "platform/FlashPlayer.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
@@ -32,6 +36,14 @@ bool Checked(const char* window, const char* radio) {
 // The file of the DVD-to-VCD pass: the album's name with "_VCD", beside it.
 QString VcdPassPath(const QString& folder, const QString& input) {
     return QDir(folder).filePath(QFileInfo(input).completeBaseName() + "_VCD.mpg");
+}
+
+// Gives the complete file `partial` the name `output`, replacing a file of that name.
+// Answers the reason when it cannot.
+QString GiveFinalName(const QString& partial, const QString& output) {
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(output).constData()) == 0)
+        return {};
+    return WriteErrorText(errno);
 }
 
 }  // namespace
@@ -156,8 +168,11 @@ void Form25::RunConversion() {
     if (Checked("Form6", "RadioButton_gaoqing_huazhi"))
         MclVideoSetBitRate(handle, 20000, 1, 100000);
     MclAudioSetCodec(handle, 2);
-    MclVideoSetFileName(handle, edVideoOut);
-    MclAudioSetFileName(handle, edAudioOut);
+    // edAudioOut names the same file (the sound is multiplexed into it).
+    const QString partial = PartialFilePath(edVideoOut);
+    QFile::remove(partial);  // left by a making that was killed
+    MclVideoSetFileName(handle, partial);
+    MclAudioSetFileName(handle, partial);
     QApplication::restoreOverrideCursor();
 
     bool converted = false;
@@ -180,16 +195,22 @@ void Form25::RunConversion() {
     videoList_ = audioList_ = nullptr;
     conversion_ = nullptr;
 
-    if (stopped()) {
-        // Stopped (or failed) while converting: the library has closed the file.
-        if (!finishing_)
-            QFile::remove(edVideoOut);
+    // Stopped (or failed) while converting: the library has closed the file, which is no
+    // whole album.
+    if (stopped() || !converted || error != 0)
+        QFile::remove(partial);
+    if (stopped())
+        return;
+    if (!converted || error != 0) {
+        // The library names the file it wrote; the person knows the album's name.
+        QString message = error != 0 ? errorText : "制作相册失败: " + QDir::toNativeSeparators(edVideoOut);
+        message.replace(QFileInfo(partial).fileName(), QFileInfo(edVideoOut).fileName());
+        FailMaking(message);
         return;
     }
-    if (!converted || error != 0) {
-        QFile::remove(edVideoOut);
-        FailMaking(error != 0 ? errorText
-                              : "制作相册失败: " + QDir::toNativeSeparators(edVideoOut));
+    if (const QString reason = GiveFinalName(partial, edVideoOut); !reason.isEmpty()) {
+        QFile::remove(partial);
+        FailMaking("无法写入视频文件 " + QFileInfo(edVideoOut).fileName() + "：" + reason);
         return;
     }
     // Finished: FinishAlbum runs from its timer (already enabled at the last frame).

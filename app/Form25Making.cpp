@@ -1,6 +1,7 @@
 // Form25: preparing a making (plans, output size, working folders) and the frame path
 // (movies, frames, template switching, lyric clock).
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "photos/SlotTable.h"
 #include "platform/ConversionSongs.h"
 #include "platform/Events.h"
+#include "platform/FileErrors.h"
 #include "platform/FlashPlayer.h"
 #include "platform/FolderWipe.h"
 #include "platform/Jpeg.h"
@@ -147,8 +149,12 @@ void Form25::PrepareAlbum() {
     frame_.fill(Qt::black);
     movieFrame_ = QImage();
     frameLyric_.clear();
-    if (!frame_.save(FrameFilePath(), "BMP")) {
-        FailMaking("无法写入文件 " + QDir::toNativeSeparators(FrameFilePath()));
+    QByteArray frameFile;
+    QBuffer frameBuffer(&frameFile);
+    frameBuffer.open(QIODevice::WriteOnly);
+    frame_.save(&frameBuffer, "BMP");
+    if (const QString reason = WriteWholeFile(FrameFilePath(), frameFile); !reason.isEmpty()) {
+        FailMaking("无法写入文件 " + QDir::toNativeSeparators(FrameFilePath()) + "：" + reason);
         return;
     }
 
@@ -304,8 +310,11 @@ void Form25::RenderNextFrame() {
         if (position > planned - 1) {
             Edit_moban_jietu_kaiguan = MakingWord::kOff;  // the closing movie has ended
         } else {
-            // The movie's own picture, without the lyric line.
-            WriteJpeg(movieFrame_, HandOverPicturePath(), 90);
+            // The movie's own picture, without the lyric line; the next movie starts from it.
+            if (const JpegWriteResult written = WriteJpeg(movieFrame_, HandOverPicturePath(), 90); !written.ok()) {
+                FailMaking(written.error);
+                return;
+            }
             if (position + 1 == planned) {
                 Edit_moban_hanghao_leijia = QString::number(position + 1);
                 LoadClosingMovie();

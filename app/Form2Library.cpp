@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
+#include <utility>
 
 #include "app/Form1.h"
 #include "app/Form2.h"
@@ -10,6 +12,7 @@
 #include "app/Program.h"
 #include "platform/FolderWipe.h"
 #include "platform/Events.h"
+#include "platform/FileErrors.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
 #include "templates/Classification.h"
@@ -24,6 +27,26 @@ namespace {
 constexpr int kTemplateLayers = 20;
 // How long the chain waits for the working folder to vanish or to appear.
 constexpr int kFolderWaitMs = 10000;
+
+// The working folders are made inside the library. When they cannot be (a read-only disk,
+// no permission), the start says which and why at once, and answers false. A library that
+// is not there is left to the scan, which ends the program silently.
+bool WorkingFoldersCanBeMade() {
+    const std::pair<QString, QString> folders[] = {
+        {Folders::TemplateWork(), QStringLiteral("无法创建模板工作文件夹：")},
+        {Folders::PreviewWork(), QStringLiteral("无法创建预览工作文件夹：")},
+    };
+    for (const auto& [folder, words] : folders) {
+        const QString parent = QFileInfo(folder).path();
+        if (!QFileInfo(parent).isDir())
+            continue;
+        if (const QString reason = UnwritableFolderReason(parent); !reason.isEmpty()) {
+            ShowMessage(words + QDir::toNativeSeparators(folder) + "（" + reason + "）");
+            return false;
+        }
+    }
+    return true;
+}
 
 QStringList Lines(const TextTable& list) {
     QStringList lines;
@@ -40,6 +63,10 @@ void SetLines(TextTable& list, const QStringList& lines) {
 void Form2::Timer_jiazaiTimer() {
     Timer_jiazai->setEnabled(false);
     if (Program::ended()) return;
+    if (!WorkingFoldersCanBeMade()) {
+        Program::end();
+        return;
+    }
     const QString work = Folders::TemplateWork();
     WipeFolder(work);
     waitUntil([&work] { return !QDir(work).exists(); }, kFolderWaitMs);

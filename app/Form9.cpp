@@ -383,9 +383,12 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
             ListView_zhaopian_wenjianClick();
         }
     }
-    if (watched == Image_load) {
+    const QEvent::Type type = event->type();
+    // Only these three are mouse events; any other event is no QMouseEvent to look at.
+    if (watched == Image_load &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) photoPressed(mouse->position().toPoint());
             return true;

@@ -163,8 +163,12 @@ void PageView::zoomDefault() {
 
 bool PageView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != controls_.largePhoto) return false;
+    const QEvent::Type type = event->type();
+    // Only these three are mouse events; any other event is no QMouseEvent to look at.
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) Image_zhujiemianMouseDown(mouse->position().toPoint());
         return false;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/FileErrors.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -16,7 +18,11 @@ extern "C" {
 
 namespace {
 
+// The reason of an FFmpeg error code: a system error (a full disk, a read-only folder) in
+// the program's own words, FFmpeg's own codes in FFmpeg's text.
 QString AvText(int code) {
+    if (code < 0 && code > -4096)  // AVERROR(errno)
+        return WriteErrorText(-code);
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromLocal8Bit(text);

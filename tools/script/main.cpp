@@ -1,11 +1,13 @@
 // lumora-script: runs the real program headlessly from a script of user actions and prints
 // what a tester asks for.
 //
-//     lumora-script [--data DIR] [--time-limit MS] SCRIPT
+//     lumora-script [--data DIR] [--time-limit MS] [--lock-folder DIR] SCRIPT
 //
 // The program starts as usual (the loading chain over the data folder beside this driver,
 // or DIR) under Qt's offscreen platform with the scripted desktop; once the main window is
 // open the script's steps run inside it; then the program ends through the exit command.
+// The single-instance lock is taken in a folder of the run's own, or in the lock folder
+// given (where a lock left by a killed copy is taken over, as the program does).
 // Paths in the script are taken relative to the script's folder. The script format is in
 // the README (lumora-script).
 //
@@ -16,7 +18,8 @@
 //
 // Exit status: 0 when every step ran; 1 when a step failed (named on stderr, the rest of
 // the script is skipped); 2 when the script cannot be read or the program ended before
-// its main window opened.
+// its main window opened (then the messages it showed are printed, as "print messages"
+// prints them).
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,6 +35,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 #include <deque>
 
@@ -178,12 +182,24 @@ public:
 
     int exitCode() const { return exitCode_; }
     bool mainOpened() const { return mainOpened_; }
+    // The texts the message box showed so far, in order.
+    const QStringList& messages() const { return messages_; }
     void setDesktop(DriverDesktop* desktop) { desktop_ = desktop; }
 
     void runMain(const std::vector<ScriptStep>& steps, Window& main) {
         // A failed check while the main window opens (a start-up archive of the wrong
         // size) ends the program before this runs: the main window never opened.
         if (Program::ended()) return;
+        // A message shown while the main window opened (a start-up animation that cannot be
+        // unpacked) is still in front of it, its own loop running: the steps run once it has
+        // been answered, as a person would answer it first.
+        if (QWidget* front = QApplication::activeModalWidget(); front && front != &main) {
+            QPointer<Window> guard(&main);
+            QTimer::singleShot(10, &main, [this, &steps, guard] {
+                if (guard) runMain(steps, *guard);
+            });
+            return;
+        }
         mainOpened_ = true;
         runSteps(steps, &main);
         if (Program::ended() || !main.isVisible()) return;
@@ -502,12 +518,16 @@ int main(int argc, char** argv) {
     QCommandLineOption data("data", "The folder holding lumdata/ (default: beside this program).", "DIR");
     QCommandLineOption limit("time-limit", "Longest time a window or a wait may take (ms, default 60000).", "MS",
                              "60000");
+    QCommandLineOption lock("lock-folder",
+                            "Take the program's single-instance lock in DIR (default: a folder of this run's own).",
+                            "DIR");
     options.addOption(data);
     options.addOption(limit);
+    options.addOption(lock);
     options.addPositionalArgument("script", "The script file.");
     options.process(app);
     if (options.positionalArguments().size() != 1) {
-        Error("usage: lumora-script [--data DIR] [--time-limit MS] SCRIPT");
+        Error("usage: lumora-script [--data DIR] [--time-limit MS] [--lock-folder DIR] SCRIPT");
         return 2;
     }
 
@@ -524,9 +544,11 @@ int main(int argc, char** argv) {
     }
 
     if (options.isSet(data)) SetProgramFolder(QFileInfo(options.value(data)).absoluteFilePath());
-    // A lock of its own, so a running copy of the program never stops a script.
+    // A lock of its own, so a running copy of the program never stops a script; or the
+    // lock folder given, so that copies of the driver meet one another's lock as copies of
+    // the program do.
     QTemporaryDir lockFolder;
-    Program::setLockFolder(lockFolder.path());
+    Program::setLockFolder(options.isSet(lock) ? options.value(lock) : lockFolder.path());
 
     const int timeLimit = options.value(limit).toInt();
     Driver driver(QFileInfo(scriptPath).absolutePath(), timeLimit);
@@ -551,6 +573,11 @@ int main(int argc, char** argv) {
             Error(window + " was still open at the time limit and was closed");
         if (!driver.mainOpened()) {
             Error("the program ended before its main window opened");
+            // What the program said on its way out, as "print messages" prints it.
+            if (!driver.messages().isEmpty()) {
+                Out() << "# messages\n";
+                for (const QString& message : driver.messages()) Out() << OneLine(message) << "\n";
+            }
             status = 2;
         }
     }
