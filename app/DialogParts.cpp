@@ -36,3 +36,17 @@ QPushButton* HiddenButton(const QString& name, const QString& text, QWidget* box
     button->setObjectName(name);
     return button;
 }
+
+void AddTwinButtonRow(QWidget* window, const QVector<TwinButton>& buttons) {
+    QWidget* hidden = HiddenButtonBox(window);
+    int left = 12;
+    for (const TwinButton& button : buttons) {
+        QPushButton* visible = DialogButton(button.visible, button.caption, window);
+        visible->move(left, window->height() - 50);
+        left += visible->width() + 12;
+        QPushButton* twin =
+            HiddenButton(button.twin, button.twinCaption.isEmpty() ? button.caption : button.twinCaption, hidden);
+        QObject::connect(twin, &QPushButton::clicked, window, button.command);
+        QObject::connect(visible, &QPushButton::clicked, twin, &QPushButton::click);
+    }
+}

@@ -92,30 +92,13 @@ Form3::Form3(QWidget* parent) : Window("Form3", "添加照片", parent) {
     details_->move(ScrollBox_xianshizhaopianshi->x(), ScrollBox_xianshizhaopianshi->geometry().bottom() + 12);
 
     // Visible buttons forward to the hidden twins that carry the commands.
-    QWidget* hidden = HiddenButtonBox(this);
-    struct Command {
-        const char* visible;
-        const char* twin;
-        const char* caption;
-        const char* twinCaption;
-        void (Form3::*handler)();
-    };
-    const Command commands[] = {
-        {"Button5", "Button2", "添加照片", "添加照片", &Form3::Button2Click},
-        {"Button6", "Button3", "删除照片", "删除照片", &Form3::Button3Click},
-        {"Button7", "Button4", "全部删除", "全部删除", &Form3::Button4Click},
-        {"Button9", "Button10", "自动套版", "自动套版", &Form3::Button10Click},
-        {"Button8", "Button1", "返    回", "返   回", &Form3::Button1Click},
-    };
-    int left = 12;
-    for (const Command& command : commands) {
-        QPushButton* visible = DialogButton(command.visible, command.caption, this);
-        visible->move(left, height() - 50);
-        left += visible->width() + 12;
-        QPushButton* twin = HiddenButton(command.twin, command.twinCaption, hidden);
-        connect(twin, &QPushButton::clicked, this, command.handler);
-        connect(visible, &QPushButton::clicked, twin, &QPushButton::click);
-    }
+    AddTwinButtonRow(this, {
+        {"Button5", "Button2", "添加照片", [this] { Button2Click(); }},
+        {"Button6", "Button3", "删除照片", [this] { Button3Click(); }},
+        {"Button7", "Button4", "全部删除", [this] { Button4Click(); }},
+        {"Button9", "Button10", "自动套版", [this] { Button10Click(); }},
+        {"Button8", "Button1", "返    回", [this] { Button1Click(); }, "返   回"},
+    });
 }
 
 int Form3::selectedPhotoRow() const {

@@ -60,29 +60,13 @@ Form4::Form4(QWidget* parent) : Window("Form4", "添加音乐", parent) {
     }
 
     // Visible buttons forward to the hidden twins that carry the commands.
-    QWidget* hidden = HiddenButtonBox(this);
-    struct Command {
-        const char* visible;
-        const char* twin;
-        const char* caption;
-        void (Form4::*handler)();
-    };
-    const Command commands[] = {
-        {"Button6", "Button2", "添加音乐", &Form4::Button2Click},
-        {"Button7", "Button3", "删除音乐", &Form4::Button3Click},
-        {"Button8", "Button4", "全部删除", &Form4::Button4Click},
-        {"Button9", "Button5", "音乐预览", &Form4::Button5Click},
-        {"Button10", "Button1", "返    回", &Form4::Button1Click},
-    };
-    int left = 12;
-    for (const Command& command : commands) {
-        QPushButton* visible = DialogButton(command.visible, command.caption, this);
-        visible->move(left, height() - 50);
-        left += visible->width() + 12;
-        QPushButton* twin = HiddenButton(command.twin, command.caption, hidden);
-        connect(twin, &QPushButton::clicked, this, command.handler);
-        connect(visible, &QPushButton::clicked, twin, &QPushButton::click);
-    }
+    AddTwinButtonRow(this, {
+        {"Button6", "Button2", "添加音乐", [this] { Button2Click(); }},
+        {"Button7", "Button3", "删除音乐", [this] { Button3Click(); }},
+        {"Button8", "Button4", "全部删除", [this] { Button4Click(); }},
+        {"Button9", "Button5", "音乐预览", [this] { Button5Click(); }},
+        {"Button10", "Button1", "返    回", [this] { Button1Click(); }},
+    });
 }
 
 void Form4::showEvent(QShowEvent* event) {

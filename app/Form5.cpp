@@ -61,30 +61,14 @@ Form5::Form5(QWidget* parent) : Window("Form5", "添加歌词", parent) {
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     details_->setStyleSheet("QLabel { background: white; border: 1px solid #9ab; padding: 6px; }");
 
-    QWidget* hidden = HiddenButtonBox(this);
-    struct Command {
-        const char* visible;
-        const char* twin;
-        const char* caption;
-        void (Form5::*handler)();
-    };
-    const Command commands[] = {
-        {"Button5", "Button2", "添加歌词", &Form5::Button2Click},
-        {"Button6", "Button3", "删除歌词", &Form5::Button3Click},
-        {"Button7", "Button4", "全部删除", &Form5::Button4Click},
-        {"Button9", "Button10", "歌词预览", &Form5::Button10Click},
-        {"Button12", "Button11", "设置歌词", &Form5::Button11Click},
-        {"Button8", "Button1", "返        回", &Form5::Button1Click},
-    };
-    int left = 12;
-    for (const Command& command : commands) {
-        QPushButton* visible = DialogButton(command.visible, command.caption, this);
-        visible->move(left, height() - 50);
-        left += visible->width() + 12;
-        QPushButton* twin = HiddenButton(command.twin, command.caption, hidden);
-        connect(twin, &QPushButton::clicked, this, command.handler);
-        connect(visible, &QPushButton::clicked, twin, &QPushButton::click);
-    }
+    AddTwinButtonRow(this, {
+        {"Button5", "Button2", "添加歌词", [this] { Button2Click(); }},
+        {"Button6", "Button3", "删除歌词", [this] { Button3Click(); }},
+        {"Button7", "Button4", "全部删除", [this] { Button4Click(); }},
+        {"Button9", "Button10", "歌词预览", [this] { Button10Click(); }},
+        {"Button12", "Button11", "设置歌词", [this] { Button11Click(); }},
+        {"Button8", "Button1", "返        回", [this] { Button1Click(); }},
+    });
     showDetails();
 }
 
