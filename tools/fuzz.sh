@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/) with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz/, seeds each target's corpus from the shipped
-# data, and runs every target for SECONDS (default 60), as many at once as there are cores.
+# data, and runs every target (or the ones named) for SECONDS (default 60), as many at once
+# as there are cores.
 # Fails when any target finds a crash, a leak, a hang (25 s on one input), memory beyond
 # 2 GiB (or 512 MiB in one allocation) or a sanitizer report; the input that did it is
 # kept in build-fuzz/findings/NAME/.
 # Corpora grow in build-fuzz/corpus/NAME/ from run to run.
 #
-#   bash tools/fuzz.sh [SECONDS]
+#   bash tools/fuzz.sh [SECONDS [TARGET...]]     TARGET: container ini lrc jpeg movie music
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${LUMORA_FUZZ_BUILD_DIR:-$top/build-fuzz}
 targets=(container ini lrc jpeg movie music)
+if [ $# -gt 1 ]; then targets=("${@:2}"); fi
 
 bash "$top/tools/setup.sh"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DLUMORA_FUZZ=ON \
