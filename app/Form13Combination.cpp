@@ -49,6 +49,7 @@ void Form13::Timer_shiyong_zuhemobanTimer() {
 
     ProgressBar1->setValue(ProgressBar1->maximum());
     accept();
-    if (!lastSkipped_.isEmpty()) ShowMessage(SkippedPhotosMessage(lastSkipped_));
+    if (!lastSkipped_.isEmpty() || !lastTooLarge_.isEmpty())
+        ShowMessage(SkippedPhotosMessage(lastSkipped_, lastTooLarge_));
     if (filled.unplaced > 0) ShowMessage(CombinationUnplacedMessage(filled.unplaced));
 }

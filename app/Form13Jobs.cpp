@@ -21,20 +21,22 @@ void Form13::Timer3Timer() {
     lastMatching_ = match();
     ProgressBar1->setValue(ProgressBar1->maximum());
     accept();
-    if (!lastSkipped_.isEmpty()) ShowMessage(SkippedPhotosMessage(lastSkipped_));
+    if (!lastSkipped_.isEmpty() || !lastTooLarge_.isEmpty())
+        ShowMessage(SkippedPhotosMessage(lastSkipped_, lastTooLarge_));
     if (lastMatching_.unplaced > 0) ShowMessage(UnplacedPhotosMessage(lastMatching_.unplaced));
 }
 
 void Form13::appendPhotos(const QStringList& files) {
     TextTable& photos = ProgramAlbumTables().photos;
     lastSkipped_.clear();
+    lastTooLarge_.clear();
     for (const QString& path : files) {
         processPendingEvents();
         const UprightCheck check = CheckUprightPhoto(path);
         if (check.ok())
             AppendPhoto(photos, path, RecordedPhotoSize(check.stored, check.delivered));
         else
-            lastSkipped_.append(path);
+            (check.tooLarge ? lastTooLarge_ : lastSkipped_).append(path);
         advance();
     }
 }
