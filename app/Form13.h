@@ -32,7 +32,9 @@
 // no template. The photo jobs' bodies live in Form13Jobs.cpp (adding, matching) and
 // Form13PageLoad.cpp.
 
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include "photos/Matching.h"
 #include "platform/Window.h"
@@ -89,6 +91,21 @@ private:
     QStringList lastSkipped_;
     QStringList lastTooLarge_;
     bool jobOpen_ = false;  // runJob is between enabling its job and the job's end
+};
+
+// Holds Form3's photo table view still while a photo job changes the table photo by photo
+// (recording, marking placed): every change resets the shown view, and repainting it after
+// each photo costs more than decoding the photo (2000 photos added in 26 s instead of 4 s).
+// The view repaints once, with the table as the job left it, when the hold ends.
+class HeldPhotoTableView {
+public:
+    HeldPhotoTableView();
+    ~HeldPhotoTableView();
+    HeldPhotoTableView(const HeldPhotoTableView&) = delete;
+    HeldPhotoTableView& operator=(const HeldPhotoTableView&) = delete;
+
+private:
+    QPointer<QWidget> view_;  // null when there was nothing to hold
 };
 
 // Fills the main window's photo cells Image1 ... Image9 with page Form2.Edit_fangye_hao

@@ -100,6 +100,11 @@ TEST_F(PhotoWindows, APhotoClaimingAnAbsurdSizeIsRefusedUndecodedAndTheOthersAre
         EXPECT_EQ(messages_[0], SkippedPhotosMessage({files[2]}, {files[1]}));
         // One decode for each kept photo; the page's cells are drawn from those decodes.
         EXPECT_EQ(Windows::get<MainForm>()->thumbnails().decodeCount() - decodesBefore, 2);
+        // The table's view, held still while the job ran, shows the table again.
+        const auto* view = Windows::get<Form3>()->findChild<QTableView*>("ListView_daoru_zhaopian");
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->updatesEnabled());
+        EXPECT_EQ(view->model()->rowCount(), 2);
     });
 }
 
