@@ -37,6 +37,7 @@ void Form13::runJob(const QString& caption, int progressMax, Timer* job) {
     // Nothing of an earlier job may pass for this one's result.
     lastMatching_ = MatchingResult();
     lastSkipped_.clear();
+    lastTooLarge_.clear();
     jobOpen_ = true;
     job->setEnabled(true);
     showModal();

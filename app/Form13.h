@@ -25,13 +25,16 @@
 // Esc and the window manager are refused): its job always runs, and what lastMatching()
 // and lastSkipped() answer afterwards is always the work of the job that just ran.
 //
-// A chosen file that is not a readable JPG photo is skipped; when the add job ends, one
-// message names every skipped file (so does the music job). A matching job ends when a
+// A chosen file that is not a readable JPG photo, or a photo whose header claims more than
+// kMaxPhotoPixels (refused before it is decoded), is skipped; when the add job ends, one
+// message names every skipped file by its reason (so does the music job). A matching job ends when a
 // pass places nothing while photos still wait, and one message says how many photos found
 // no template. The photo jobs' bodies live in Form13Jobs.cpp (adding, matching) and
 // Form13PageLoad.cpp.
 
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include "photos/Matching.h"
 #include "platform/Window.h"
@@ -50,8 +53,11 @@ public:
 
     // What the most recent matching (alone, after adding, or from a combination) did.
     const MatchingResult& lastMatching() const { return lastMatching_; }
-    // The files the most recent add job skipped, in dialog order.
+    // The files the most recent add job skipped as not readable, in dialog order.
     const QStringList& lastSkipped() const { return lastSkipped_; }
+    // The photos the most recent add job refused as too large (kMaxPhotoPixels), in dialog
+    // order; they are not in lastSkipped().
+    const QStringList& lastTooLarge() const { return lastTooLarge_; }
 
     QProgressBar* ProgressBar1;                   // the job's progress
     Timer* Timer3;                                // the add job, 500 ms, fires once
@@ -76,13 +82,30 @@ protected:
 private:
     void advance();
     // Records each of `files` that is a readable JPG photo in the photo table (the others go
-    // to lastSkipped_), advancing the progress bar once per file.
+    // to lastSkipped_, those too large to lastTooLarge_), advancing the progress bar once per
+    // file.
     void appendPhotos(const QStringList& files);
     MatchingResult match();
 
     MatchingResult lastMatching_;
     QStringList lastSkipped_;
+    QStringList lastTooLarge_;
     bool jobOpen_ = false;  // runJob is between enabling its job and the job's end
+};
+
+// Holds Form3's photo table view still while a photo job changes the table photo by photo
+// (recording, marking placed): every change resets the shown view, and repainting it after
+// each photo costs more than decoding the photo (2000 photos added in 26 s instead of 4 s).
+// The view repaints once, with the table as the job left it, when the hold ends.
+class HeldPhotoTableView {
+public:
+    HeldPhotoTableView();
+    ~HeldPhotoTableView();
+    HeldPhotoTableView(const HeldPhotoTableView&) = delete;
+    HeldPhotoTableView& operator=(const HeldPhotoTableView&) = delete;
+
+private:
+    QPointer<QWidget> view_;  // null when there was nothing to hold
 };
 
 // Fills the main window's photo cells Image1 ... Image9 with page Form2.Edit_fangye_hao

@@ -3,6 +3,8 @@
 
 #include <QProgressBar>
 
+#include <memory>
+
 #include "app/Form13.h"
 #include "app/Form3.h"
 #include "app/Form3Tables.h"
@@ -19,6 +21,7 @@
 void Form13::Timer_shiyong_zuhemobanTimer() {
     Timer_shiyong_zuhemoban->setEnabled(false);
     HideRendererNumber();
+    auto held = std::make_unique<HeldPhotoTableView>();
 
     // The pick left one row per chosen file, its path as caption: horizontal files first.
     Form3* photoWindow = Windows::get<Form3>();
@@ -48,7 +51,9 @@ void Form13::Timer_shiyong_zuhemobanTimer() {
     lastMatching_.unplaced = filled.unplaced;
 
     ProgressBar1->setValue(ProgressBar1->maximum());
+    held.reset();
     accept();
-    if (!lastSkipped_.isEmpty()) ShowMessage(SkippedPhotosMessage(lastSkipped_));
+    if (!lastSkipped_.isEmpty() || !lastTooLarge_.isEmpty())
+        ShowMessage(SkippedPhotosMessage(lastSkipped_, lastTooLarge_));
     if (filled.unplaced > 0) ShowMessage(CombinationUnplacedMessage(filled.unplaced));
 }

@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/RenderPhoto.h"
+#include "photos/PhotoCollection.h"
 #include "photos/PhotoTable.h"
 #include "platform/Exif.h"
 #include "platform/Jpeg.h"
@@ -25,6 +26,11 @@ UprightCheck CheckUprightPhoto(const QString& path) {
         return check;
     }
     check.stored = size.size;
+    check.error = PhotoSizeRefusal(path, check.stored);
+    if (!check.error.isEmpty()) {
+        check.tooLarge = true;
+        return check;
+    }
     // The renderer draws exactly the box it is asked for, so it is asked for the box of the
     // photo's upright proportions; the picture it delivers then shows how the photo stands.
     const QSize upright = UprightSize(check.stored, ReadExifOrientation(path));

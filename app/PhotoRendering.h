@@ -27,11 +27,14 @@ void HideRendererNumber();
 // The upright check of an added photo (or a new background picture): its stored size, the
 // size of the upright picture the renderer delivered when asked for a box 300 wide, and
 // whether the file is a readable photo at all. `error` (a Chinese message naming the file)
-// is set when the stored size cannot be read or the photo cannot be drawn.
+// is set when the stored size cannot be read, the photo cannot be drawn, or it is larger
+// than kMaxPhotoPixels (platform/Jpeg.h): then `tooLarge` is set and the renderer was never
+// asked, so nothing of the photo's size was allocated.
 struct UprightCheck {
     QSize stored;
     QSize delivered;
     QString error;
+    bool tooLarge = false;
     bool ok() const { return error.isEmpty(); }
 };
 UprightCheck CheckUprightPhoto(const QString& path);

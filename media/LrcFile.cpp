@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <iterator>
+
 #include "platform/GbkText.h"
 #include "platform/TextTable.h"
 
@@ -36,6 +38,8 @@ void AddNumbered(TextTable& table, QStringList cells) {
 }
 
 // Takes the tags off lyric line `row` of ListView_LRC_1, adding one entry per tag.
+// The line is cut before each tag's "[" by shortening `end`, the length of what is left
+// of `read`, rather than by copying the rest: a line of a million tags stays linear.
 void TakeOffTags(const LyricTables& t, int row) {
     const QString read = t.ListView_LRC_1->cell(row, Lines::kText);
     if (read.isEmpty()) return;
@@ -44,10 +48,16 @@ void TakeOffTags(const LyricTables& t, int row) {
     TextTable& closes = *t.ListBox_LRC_2;
     opens.clear();
     closes.clear();
-    QString line = read;
+    qint64 end = length;
+    // Mid and At of the line as cut so far.
+    const auto mid = [&](qint64 start, qint64 count) {
+        if (start < 1) start = 1;
+        return Mid(read, start, qMin(count, end - start + 1));
+    };
     QString previousText;
     for (qint64 p = length - 1; p >= 0; --p) {
-        const QChar c = At(line, p == 0 ? 1 : p);
+        const qint64 at = p == 0 ? 1 : p;
+        const QChar c = at <= end ? At(read, at) : QChar();
         if (c == u']') closes.addRow({QString::number(p)});
         if (p == 0 || c != u'[') continue;
         const int k = opens.rowCount();
@@ -56,29 +66,36 @@ void TakeOffTags(const LyricTables& t, int row) {
         const bool sideBySide =
             k > 0 && Position(closes, closes.rowCount() - 1) + 1 == Position(opens, k - 1);
         opens.addRow({QString::number(p)});
-        const QString tag = Mid(line, p + 1, close - p - 1);
-        const QString text = sideBySide ? previousText : Mid(line, close + 1, length - close);
+        const QString tag = mid(p + 1, close - p - 1);
+        const QString text = sideBySide ? previousText : mid(close + 1, length - close);
         AddNumbered(*t.ListView_LRC_2, {tag, text});
         previousText = text;
-        line = Mid(line, 1, p - 1);
-        t.ListView_LRC_1->setCell(row, Lines::kText, line);
+        end = qMax<qint64>(0, qMin(end, p - 1));
     }
+    if (end < length) t.ListView_LRC_1->setCell(row, Lines::kText, read.left(end));
 }
 
-// Moves the entries whose tag begins with a header key into the header list.
+// Moves the entries whose tag begins with a header key into the header list: all ti
+// first, then ar, al, by, each in entry order. The keys exclude one another, so one pass
+// sorts every entry (removing the entries one by one would be quadratic in their number).
 void MoveHeaderTags(const LyricTables& t) {
+    constexpr int kKeys = int(std::size(kHeaderKeys));
     TextTable& entries = *t.ListView_LRC_2;
-    for (const char* key : kHeaderKeys) {
-        for (int row = 0; row < entries.rowCount();) {
-            const QString tag = entries.cell(row, Entries::kTag);
-            if (!tag.startsWith(QLatin1String(key))) {
-                ++row;
-                continue;
-            }
-            entries.removeRow(row);
-            t.ListBox_LRC_3->addRow({"[" + tag + "]"});
-        }
+    QStringList moved[kKeys];
+    QVector<QStringList> kept;
+    kept.reserve(entries.rowCount());
+    for (int row = 0; row < entries.rowCount(); ++row) {
+        const QString tag = entries.cell(row, Entries::kTag);
+        int key = 0;
+        while (key < kKeys && !tag.startsWith(QLatin1String(kHeaderKeys[key]))) ++key;
+        if (key < kKeys)
+            moved[key].append("[" + tag + "]");
+        else
+            kept.append(entries.row(row));
     }
+    for (const QStringList& lines : moved)
+        for (const QString& line : lines) t.ListBox_LRC_3->addRow({line});
+    if (kept.size() < entries.rowCount()) entries.setRows(std::move(kept));
 }
 
 void ReadHeaderList(const LyricTables& t) {

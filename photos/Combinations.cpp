@@ -162,7 +162,7 @@ SortedFiles SortChosenFiles(const QStringList& files) {
     SortedFiles sorted;
     for (const QString& path : files) {
         const JpegSizeResult stored = ReadJpegSize(path);
-        if (!stored.ok()) {
+        if (!stored.ok() || ExceedsPhotoPixelLimit(stored.size)) {
             sorted.unreadable.append(path);
             continue;
         }

@@ -134,8 +134,9 @@ QStringList CombinationPickMessages(int neededHorizontal, int neededVertical, bo
                                     bool verticalChosen);
 
 // Chosen files sorted by the orientation of their upright size (the stored JPG size turned
-// by the EXIF orientation, as the photo will be recorded). A file whose size cannot be read
-// goes to `unreadable`; the add job then skips it and names it.
+// by the EXIF orientation, as the photo will be recorded). A file whose size cannot be read,
+// or that is larger than kMaxPhotoPixels, goes to `unreadable` (so it counts for neither
+// orientation); the add job then skips it and names it.
 struct SortedFiles {
     QStringList horizontal;
     QStringList vertical;

@@ -196,7 +196,10 @@ bool PhotoMatcher::UseTemplate(int templateListRow) {
 
     const int firstSlot = album_.slotTable.rowCount();
     AppendSlots(usedRow);
-    for (int row = 0; row < album_.usedTemplates.rowCount(); ++row) NameAndSizeSlots(row);
+    // Only the new slots need their names: every earlier slot was named when its template
+    // was used, from the same parameters, so naming them again would change nothing and
+    // would make a job of N templates cost N² slot scans.
+    NameAndSizeSlots(usedRow, firstSlot);
     AssignPhotos(firstSlot, usedRow);
     return true;
 }
@@ -216,7 +219,7 @@ void PhotoMatcher::AppendSlots(int usedRow) {
     }
 }
 
-void PhotoMatcher::NameAndSizeSlots(int usedRow) {
+void PhotoMatcher::NameAndSizeSlots(int usedRow, int firstSlot) {
     const TextTable& used = album_.usedTemplates;
     const TextTable& parameters = library_.parameters;
     const int parameterRow = parameters.findRow(
@@ -234,7 +237,7 @@ void PhotoMatcher::NameAndSizeSlots(int usedRow) {
 
     TextTable& slotTable = album_.slotTable;
     QVector<int> ownSlots;
-    for (int row = 0; row < slotTable.rowCount(); ++row)
+    for (int row = firstSlot; row < slotTable.rowCount(); ++row)
         if (SlotUsedRow(slotTable, row) == usedRow) ownSlots.append(row);
 
     for (const auto& [word, kind] : NamingPasses(UsedTemplateCategory(used, usedRow))) {

@@ -144,7 +144,8 @@ public:
 
 private:
     void AppendSlots(int usedRow);
-    void NameAndSizeSlots(int usedRow);
+    // Names and sizes the slots of used row `usedRow`, which start at slot row `firstSlot`.
+    void NameAndSizeSlots(int usedRow, int firstSlot);
     void AssignPhotos(int firstSlot, int usedRow);
     bool AssignPhoto(int slotRow, TextTable& pending, int pendingRow);
     int NextPendingRow(TextTable& pending, bool vertical, int kthOfKind);

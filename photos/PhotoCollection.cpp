@@ -1,16 +1,40 @@
 #include "photos/PhotoCollection.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "photos/PhotoTable.h"
 #include "photos/SlotTable.h"
+#include "platform/Jpeg.h"
 
-QString SkippedPhotosMessage(const QStringList& skippedPaths) {
-    if (skippedPaths.isEmpty()) return {};
+namespace {
+
+QString FileNames(const QStringList& paths) {
     QStringList names;
-    for (const QString& path : skippedPaths) names.append(QFileInfo(path).fileName());
-    return "以下 " + QString::number(names.size()) +
-           " 个文件不是可以读取的JPG照片文件,没有添加:\n" + names.join('\n');
+    for (const QString& path : paths) names.append(QFileInfo(path).fileName());
+    return names.join('\n');
+}
+
+// The limit as the message says it: in units of 100 million pixels (亿).
+QString PixelLimitText() { return QString::number(double(kMaxPhotoPixels) / 1e8, 'g', 3) + " 亿像素"; }
+
+}  // namespace
+
+QString SkippedPhotosMessage(const QStringList& unreadablePaths, const QStringList& tooLargePaths) {
+    QStringList parts;
+    if (!unreadablePaths.isEmpty())
+        parts.append("以下 " + QString::number(unreadablePaths.size()) +
+                     " 个文件不是可以读取的JPG照片文件,没有添加:\n" + FileNames(unreadablePaths));
+    if (!tooLargePaths.isEmpty())
+        parts.append("以下 " + QString::number(tooLargePaths.size()) + " 个照片文件太大(超过 " +
+                     PixelLimitText() + "),没有添加:\n" + FileNames(tooLargePaths));
+    return parts.join('\n');
+}
+
+QString PhotoSizeRefusal(const QString& path, QSize stored) {
+    if (!ExceedsPhotoPixelLimit(stored)) return {};
+    return "照片文件太大(" + QString::number(stored.width()) + " × " + QString::number(stored.height()) +
+           ",超过 " + PixelLimitText() + "),不能使用：" + QDir::toNativeSeparators(path);
 }
 
 QString DeletePhotoQuestion(int slotsUsingPhoto) {

@@ -4,6 +4,7 @@
 // messages; these functions keep the photo, slot, used-template and background tables
 // consistent.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,14 @@ inline const QString kAllPhotosDeletedMessage = QStringLiteral("照片文件已�
 inline const QString kMatchingDoneMessage = QStringLiteral("照片与模板自动匹配已完成！");
 inline const QString kDeletePhotoTitle = QStringLiteral("删除照片");
 
-// The one message at the end of an add job that skipped files that are not readable JPG
-// photos, naming each skipped file; empty when none was skipped.
-QString SkippedPhotosMessage(const QStringList& skippedPaths);
+// The one message at the end of an add job that skipped files, naming each skipped file
+// by its reason: first those that are not readable JPG photos, then the photos larger
+// than kMaxPhotoPixels (platform/Jpeg.h); empty when none was skipped.
+QString SkippedPhotosMessage(const QStringList& unreadablePaths, const QStringList& tooLargePaths = {});
+
+// Why the photo at `path`, stored at `stored`, cannot be added; empty when it can. A photo
+// of more than kMaxPhotoPixels is refused from its header, before it is decoded.
+QString PhotoSizeRefusal(const QString& path, QSize stored);
 
 // The question before deleting the selected photo, naming how many slots use it.
 QString DeletePhotoQuestion(int slotsUsingPhoto);

@@ -24,6 +24,7 @@ namespace {
 constexpr long kMaxDecoderMemory = 1024L * 1024 * 1024;
 // Largest picture decoded, in pixels at the chosen scale (1 GiB as RGB32).
 constexpr qint64 kMaxOutputPixels = 256LL * 1024 * 1024;
+static_assert(kMaxPhotoPixels <= kMaxOutputPixels, "a photo that was taken decodes at full size");
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
 constexpr J_COLOR_SPACE kRgb32Layout = JCS_EXT_BGRX;  // QImage::Format_RGB32 in memory

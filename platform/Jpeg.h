@@ -36,6 +36,20 @@ struct JpegWriteResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+// The largest photo the program takes, in stored pixels (width × height). A photo above
+// it is refused where it is added, from its header alone (ReadJpegSize), before anything of
+// its size is allocated or decoded. 250 million keeps the largest photos cameras and phones
+// write (about 200 million pixels) and stays below DecodeJpeg's own limit, so a photo that
+// was taken decodes at every scale the program may ask for, full size included. Without
+// it, a header claiming 60000 × 60000 (3.6 billion pixels, within JPEG's 65535 a side)
+// would be decoded at 1/8 for the add check alone: 7500 × 7500, 225 MB and seconds of work.
+inline constexpr qint64 kMaxPhotoPixels = 250'000'000;
+
+// Whether a photo stored at `size` has more than kMaxPhotoPixels.
+inline bool ExceedsPhotoPixelLimit(QSize size) {
+    return qint64(size.width()) * size.height() > kMaxPhotoPixels;
+}
+
 // The width and height stored in the JPEG file at `path`, read from its header without
 // decoding the picture. The size is as stored: an EXIF orientation is not applied (see
 // Exif.h). Fails when the file cannot be opened, is empty, is not a JPEG, or its header is

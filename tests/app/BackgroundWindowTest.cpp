@@ -7,6 +7,7 @@
 #include "app/Form2.h"
 #include "app/Form21.h"
 #include "photos/Backgrounds.h"
+#include "photos/PhotoCollection.h"
 #include "platform/TextTable.h"
 #include "tests/app/PhotoWindowsFixture.h"
 
@@ -60,7 +61,9 @@ TEST_F(BackgroundWindow, ReplacementTakesHorizontalAndSquarePicturesOnly) {
         form21->selectRow(0);
         const QStringList before = rows.row(0);
         const QString notVertical = "此张照片不是横照片,请重新更换一张横照片!";
+        const QString huge = WriteJpegClaimingSize(file("photos/huge.jpg"), {60000, 60000});
         const std::pair<QString, QString> refused[] = {
+            {huge, PhotoSizeRefusal(huge, {60000, 60000})},  // refused from its header
             {photo("tall.jpg", {900, 1600}), notVertical},
             {photo("turned.jpg", {900, 1600}, 8), notVertical},  // stored lying, shown standing
             {WriteNotAJpeg(file("photos/notes.jpg")), QString()},  // the decoder's message

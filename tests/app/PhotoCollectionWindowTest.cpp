@@ -11,6 +11,7 @@
 #include "app/Form13.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
+#include "app/MainForm.h"
 #include "photos/Matching.h"
 #include "photos/PhotoCollection.h"
 #include "photos/PhotoTable.h"
@@ -71,6 +72,39 @@ TEST_F(PhotoWindows, AddingKeepsEveryReadablePhotoUprightAndNamesTheSkippedFiles
         EXPECT_TRUE(main.findChild<QLabel*>("Image6")->pixmap().isNull());
         EXPECT_EQ(main.field("FirstPageLoadWord"), "jieshu");
         EXPECT_TRUE(desktop_->modalsTimedOut().isEmpty()) << desktop_->modalsTimedOut().join(" ").toStdString();
+    });
+}
+
+// A header claiming 60000 x 60000 is refused from the header alone: the renderer never
+// decodes it (at 1/8 it would be 7500 x 7500), and the photos chosen with it are kept.
+TEST_F(PhotoWindows, APhotoClaimingAnAbsurdSizeIsRefusedUndecodedAndTheOthersAreKept) {
+    buildTestLibrary();
+    const QStringList files = {
+        photo("first.jpg", {1600, 1200}),
+        WriteJpegClaimingSize(file("photos/huge.jpg"), {60000, 60000}),
+        WriteNotAJpeg(file("photos/notes.jpg")),
+        photo("second.jpg", {1200, 900}),
+    };
+    run([&](Form2& main) {
+        const int decodesBefore = Windows::get<MainForm>()->thumbnails().decodeCount();
+        desktop_->queueModalAction("Form3", [&](Window& w) {
+            addPhotos(files);
+            w.accept();
+        });
+        main.runCommand("Button6Click");
+
+        const TextTable& photos = table("Form3", "ListView_daoru_zhaopian");
+        EXPECT_EQ(Column(photos, PhotoColumn::kName), QStringList({"first", "second"}));
+        EXPECT_EQ(Column(photos, PhotoColumn::kPlaced), QStringList(2, "完成"));
+        ASSERT_EQ(messages_.size(), 1) << messages_.join("\n").toStdString();
+        EXPECT_EQ(messages_[0], SkippedPhotosMessage({files[2]}, {files[1]}));
+        // One decode for each kept photo; the page's cells are drawn from those decodes.
+        EXPECT_EQ(Windows::get<MainForm>()->thumbnails().decodeCount() - decodesBefore, 2);
+        // The table's view, held still while the job ran, shows the table again.
+        const auto* view = Windows::get<Form3>()->findChild<QTableView*>("ListView_daoru_zhaopian");
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->updatesEnabled());
+        EXPECT_EQ(view->model()->rowCount(), 2);
     });
 }
 

@@ -133,6 +133,48 @@ TEST(LoadLrcFile, KeepsHeaderLinesAndNumbersEntriesAsAdded) {
     EXPECT_EQ(t.entries().toTsv(), U("序号\t位置\t歌词\n1\t00:02\tb\n2\t00:01\ta\n3\tti\t歌名\n4\tby\t编者\n"));
 }
 
+// ListView_LRC_1 keeps what is left of each line once its tags are off: the text before
+// the first tag, or the whole line when it has no tag.
+TEST(LoadLrcFile, TheLinesTableKeepsWhatStandsBeforeTheFirstTag) {
+    Tables t;
+    const LyricTables tables = t.tables();
+    ReadLyricLines({U("前[00:01]后"), U("[00:02]甲[00:03]乙"), U("没有标签 [注"), U("[00:04]a]b")}, tables);
+    EXPECT_EQ(tables.ListView_LRC_1->toTsv(), U("序号\t歌词\n1\t前\n2\t\n3\t没有标签 [注\n4\t\n"));
+}
+
+// A file of one long line, and one whose every line carries a header tag: every tag is
+// read as in a short file, in the same order.
+TEST(LoadLrcFile, LargeFilesReadEveryTagInOrder) {
+    constexpr int kTags = 20000;
+    QString oneLine;
+    QStringList headerLines;
+    for (int i = 0; i < kTags; ++i) {
+        const QString clock = FormatClock(i) + ".00";
+        oneLine += "[" + clock + "]t" + QString::number(i) + " ";
+        headerLines.append("[ar:" + QString::number(i) + "][" + clock + "]h" + QString::number(i));
+    }
+    Tables t;
+    ReadLyricLines({oneLine}, t.tables());
+    const TextTable& timeline = t.timeline();
+    ASSERT_EQ(timeline.rowCount(), kTags + 1);
+    for (int i : {0, 1, kTags / 2, kTags - 1}) {
+        const int row = kTags - i;  // the rightmost tag comes first
+        EXPECT_EQ(timeline.cell(row, 0), FormatClock(i) + ".00") << i;
+        EXPECT_EQ(LyricLineText(timeline, row), "t" + QString::number(i) + " ") << i;
+    }
+
+    ReadLyricLines(headerLines, t.tables());
+    ASSERT_EQ(t.headers().rowCount(), kTags);
+    EXPECT_EQ(t.headers().cell(kTags - 1, 0), "[ar:" + QString::number(kTags - 1) + "]");
+    ASSERT_EQ(timeline.rowCount(), 1 + kTags + kTags);  // start row, timed entries, ar entries
+    for (int i : {0, kTags - 1}) {
+        EXPECT_EQ(timeline.cell(1 + i, 0), FormatClock(i) + ".00") << i;
+        EXPECT_EQ(LyricLineText(timeline, 1 + i), "h" + QString::number(i)) << i;
+        EXPECT_EQ(timeline.cell(1 + kTags + i, 0), "ar") << i;
+        EXPECT_EQ(LyricLineText(timeline, 1 + kTags + i), QString::number(i)) << i;
+    }
+}
+
 TEST(LoadLrcFile, AFileThatCannotBeReadLeavesTheTablesEmptyAndNamesIt) {
     TempDir dir;
     Tables t;

@@ -11,6 +11,7 @@
 #include "templates/TemplateTables.h"
 #include "tests/photos/AlbumFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestJpeg.h"
 #include "tests/support/TestLibrary.h"
 
 namespace {
@@ -159,6 +160,20 @@ TEST(CombinationNote, SaysWhichPhotosTheChoiceNeedsAndKeepsItsTextForNone) {
     EXPECT_EQ(CombinationPickMessages(3, 1, false, false).size(), 2);
     EXPECT_TRUE(CombinationPickMessages(3, 0, true, false).isEmpty());
     EXPECT_TRUE(CombinationPickMessages(0, 0, false, false).isEmpty());
+}
+
+// The pick sorts by the upright size read from the header; a file without a readable size,
+// or one claiming more pixels than a photo may have, counts for neither orientation.
+TEST(SortChosenFiles, SortsByUprightShapeAndSetsAsideWhatCannotBeAdded) {
+    TempDir dir;
+    const QString wide = WriteTestJpeg(dir.file("wide.jpg"), {160, 120});
+    const QString turned = WriteTestJpeg(dir.file("turned.jpg"), {120, 160}, {.orientation = 6});
+    const QString notes = WriteNotAJpeg(dir.file("notes.jpg"));
+    const QString huge = WriteJpegClaimingSize(dir.file("huge.jpg"), {60000, 40000});
+    const SortedFiles sorted = SortChosenFiles({huge, wide, notes, turned});
+    EXPECT_EQ(sorted.horizontal, QStringList{wide});
+    EXPECT_EQ(sorted.vertical, QStringList{turned});
+    EXPECT_EQ(sorted.unreadable, QStringList({huge, notes}));
 }
 
 namespace {

@@ -92,8 +92,37 @@ TEST(StartAutoMatch, RunsOnlyWhenAPhotoWaits) {
     EXPECT_EQ(start.message, "");
 }
 
-TEST(SkippedPhotosMessage, NamesEverySkippedFileOnce) {
+TEST(SkippedPhotosMessage, NamesEverySkippedFileOnceUnderItsReason) {
     EXPECT_EQ(SkippedPhotosMessage({}), "");
     EXPECT_EQ(SkippedPhotosMessage({"/a/broken.jpg", "/a/empty.JPG"}),
               "以下 2 个文件不是可以读取的JPG照片文件,没有添加:\nbroken.jpg\nempty.JPG");
+    EXPECT_EQ(SkippedPhotosMessage({}, {"/a/huge.jpg"}),
+              "以下 1 个照片文件太大(超过 2.5 亿像素),没有添加:\nhuge.jpg");
+    EXPECT_EQ(SkippedPhotosMessage({"/a/broken.jpg"}, {"/a/huge.jpg", "/b/wide.jpg"}),
+              "以下 1 个文件不是可以读取的JPG照片文件,没有添加:\nbroken.jpg\n"
+              "以下 2 个照片文件太大(超过 2.5 亿像素),没有添加:\nhuge.jpg\nwide.jpg");
+}
+
+TEST(PhotoSizeRefusal, RefusesMoreThanTheStoredPixelLimitOnly) {
+    struct Case {
+        QSize stored;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{4000, 3000}, false},
+        {{16320, 12240}, false},   // the largest phone photos, 200 million pixels
+        {{20000, 12500}, false},   // exactly the limit
+        {{20000, 12501}, true},
+        {{65535, 3814}, false},    // a panorama of JPEG's widest, under the limit
+        {{65535, 3815}, true},
+        {{60000, 60000}, true},    // 3.6 billion: the product does not fit in 32 bits
+        {{65535, 65535}, true},
+        {{}, false},               // no size: refused elsewhere as unreadable, not here
+    };
+    for (const Case& c : cases) {
+        const QString refusal = PhotoSizeRefusal("/a/p.jpg", c.stored);
+        EXPECT_EQ(!refusal.isEmpty(), c.refused) << c.stored.width() << " x " << c.stored.height();
+    }
+    EXPECT_EQ(PhotoSizeRefusal("/a/huge.jpg", {60000, 60000}),
+              "照片文件太大(60000 × 60000,超过 2.5 亿像素),不能使用：/a/huge.jpg");
 }

@@ -211,6 +211,19 @@ QString WriteTruncatedJpeg(const QString& path, QSize size) {
     return path;
 }
 
+QString WriteJpegClaimingSize(const QString& path, QSize claimed) {
+    QByteArray bytes = TestJpegBytes(QSize(64, 48));
+    // Baseline SOF0: FF C0, length (2), precision (1), height (2), width (2).
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0) return {};
+    bytes[sof + 5] = char(claimed.height() >> 8);
+    bytes[sof + 6] = char(claimed.height() & 0xFF);
+    bytes[sof + 7] = char(claimed.width() >> 8);
+    bytes[sof + 8] = char(claimed.width() & 0xFF);
+    writeFile(path, bytes);
+    return path;
+}
+
 QString WriteNotAJpeg(const QString& path) {
     writeFile(path, "This is a text file, not a picture.\n");
     return path;

@@ -47,6 +47,12 @@ QString WriteTestJpeg(const QString& path, QSize uprightSize, const TestJpegOpti
 // header is whole, so its size can be read, but the picture cannot be decoded whole.
 QString WriteTruncatedJpeg(const QString& path, QSize size = QSize(400, 300));
 
+// Writes a small test JPEG (64 × 48) whose frame header (SOF) claims `claimed` instead: its
+// size reads as `claimed`, but its data holds only the small picture, so decoding it at the
+// claimed size fails as cut off. A header of this kind is what a damaged or forged file of
+// an absurd size looks like.
+QString WriteJpegClaimingSize(const QString& path, QSize claimed);
+
 // Writes a text file under a .jpg name (or any name given).
 QString WriteNotAJpeg(const QString& path);
 

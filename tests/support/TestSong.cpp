@@ -39,7 +39,7 @@ QString WriteTestSong(const QString& path, const TestSongOptions& o) {
         ctx->flags |= AV_CODEC_FLAG_QSCALE;
         ctx->global_quality = FF_QP2LAMBDA * 4;
     } else {
-        ctx->bit_rate = 128000;
+        ctx->bit_rate = o.bitRate;
     }
     AVStream* stream = avformat_new_stream(format, nullptr);
     AVPacket* packet = av_packet_alloc();

@@ -7,7 +7,9 @@ struct TestSongOptions {
     double seconds = 2.0;
     int sampleRate = 44100;
     int channels = 2;
-    // Variable bit rate (quality 4) instead of 128 kbit/s.
+    // The constant bit rate in bit/s; a long song at 8000 Hz mono stays small at 8000.
+    int bitRate = 128000;
+    // Variable bit rate (quality 4) instead of `bitRate`.
     bool vbr = false;
     // The length header (the Xing/Info frame) in the first frame; without it a reader that
     // does not count the frames can only estimate the length from the first frame's rate.
