@@ -6,12 +6,7 @@
 #include <cmath>
 
 #include "platform/GbkText.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-}
+#include "tools/databuild/Mp3File.h"
 
 namespace databuild {
 namespace {
@@ -137,71 +132,14 @@ QString SongLyrics() {
     return lrc.join("\r\n");
 }
 
-bool EncodeMp3(const QVector<float>& samples, int sampleRate, const QString& path, QString& error) {
-    const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
-    if (!codec) {
-        error = "没有 MP3 编码器（libmp3lame）";
-        return false;
-    }
-    AVFormatContext* format = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    if (avformat_alloc_output_context2(&format, nullptr, "mp3", file.constData()) < 0) {
-        error = "无法建立 MP3 文件：" + path;
-        return false;
-    }
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    ctx->sample_rate = sampleRate;
-    ctx->bit_rate = 192000;
-    ctx->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    av_channel_layout_default(&ctx->ch_layout, 2);
-    AVStream* stream = avformat_new_stream(format, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    bool ok = avcodec_open2(ctx, codec, nullptr) >= 0 &&
-              avcodec_parameters_from_context(stream->codecpar, ctx) >= 0 &&
-              avio_open(&format->pb, file.constData(), AVIO_FLAG_WRITE) >= 0 &&
-              avformat_write_header(format, nullptr) >= 0;
-    stream->time_base = AVRational{1, sampleRate};
-    auto drain = [&]() {
-        while (avcodec_receive_packet(ctx, packet) == 0) {
-            av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            if (av_interleaved_write_frame(format, packet) < 0) ok = false;
-        }
-    };
-    const int total = int(samples.size() / 2);
-    for (int at = 0; ok && at < total; at += ctx->frame_size) {
-        frame->nb_samples = std::min(ctx->frame_size, total - at);
-        frame->format = ctx->sample_fmt;
-        av_channel_layout_copy(&frame->ch_layout, &ctx->ch_layout);
-        frame->sample_rate = sampleRate;
-        ok = av_frame_get_buffer(frame, 0) >= 0;
-        for (int i = 0; ok && i < frame->nb_samples; ++i)
-            for (int c = 0; c < 2; ++c)
-                reinterpret_cast<float*>(frame->data[c])[i] = samples[2 * (at + i) + c];
-        frame->pts = at;
-        ok = ok && avcodec_send_frame(ctx, frame) >= 0;
-        av_frame_unref(frame);
-        drain();
-    }
-    if (ok) {
-        avcodec_send_frame(ctx, nullptr);
-        drain();
-        ok = av_write_trailer(format) >= 0;
-    }
-    if (format->pb) avio_closep(&format->pb);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&ctx);
-    avformat_free_context(format);
-    if (!ok) error = "MP3 编码失败：" + path;
-    return ok;
-}
-
 bool WriteSampleSong(const QString& folder, QString& error) {
     QDir().mkpath(folder);
     const QString base = folder + "/" + QString::fromUtf8(kSongName);
-    if (!EncodeMp3(SynthesiseSong(), kSongSampleRate, base + ".mp3", error)) return false;
+    const QVector<float> samples = SynthesiseSong();
+    Mp3Options options;
+    options.sampleRate = kSongSampleRate;
+    const auto sample = [&samples](long long frame, int channel) { return samples[2 * frame + channel]; };
+    if (!EncodeMp3(sample, samples.size() / 2, options, base + ".mp3", error)) return false;
     QFile lrc(base + ".lrc");
     const QByteArray bytes = EncodeGbk(SongLyrics());
     if (!lrc.open(QIODevice::WriteOnly) || lrc.write(bytes) != bytes.size()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The sample song pair: a melody of our own, synthesised (a bell-like lead over soft
 // chords and a bass line, 96 beats per minute, 70 seconds), encoded as MP3 with FFmpeg's
-// MP3 encoder (libmp3lame), and its lyric file: GBK LRC with ti, ar, al and by tags and
+// MP3 encoder (Mp3File.h), and its lyric file: GBK LRC with ti, ar, al and by tags and
 // one Chinese line for every two bars, timed to the melody's phrases.
 
 #include <QByteArray>
@@ -19,10 +19,6 @@ double SongSeconds();
 
 // The LRC text (Unicode; EncodeGbk gives the stored bytes).
 QString SongLyrics();
-
-// Encodes interleaved stereo samples as an MP3 file at `path`. Answers false with a
-// Chinese message when the encoder is missing or the file cannot be written.
-bool EncodeMp3(const QVector<float>& samples, int sampleRate, const QString& path, QString& error);
 
 // Writes "春日.mp3" and "春日.lrc" into `folder`.
 bool WriteSampleSong(const QString& folder, QString& error);
