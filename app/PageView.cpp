@@ -10,6 +10,7 @@
 #include "app/Messages.h"
 #include "templates/Form20.h"
 #include "app/PhotoRendering.h"
+#include "photos/PhotoCollection.h"
 #include "photos/PhotoTable.h"
 #include "platform/TextTable.h"
 #include "platform/Window.h"

@@ -44,10 +44,9 @@ write_script() {
     done
   done
   printf 'end\nrun Form2.Button11Click\n'
-  # The script's pick moves the size list without the list's activation, so its handler
-  # is run after it; FormShow puts the name set into the window's name box.
+  # FormShow puts the name set into the window's name box.
   printf 'folder "%s"\nin Form24\n  pick ComboBox_xuanze_shuchu_chicun "320 × 176"\n' "$work/out"
-  printf '  run ComboBox_xuanze_shuchu_chicunChange\n  set Edit_xiangce_mingcheng %s\n  run FormShow\n' "$name"
+  printf '  set Edit_xiangce_mingcheng %s\n  run FormShow\n' "$name"
   printf '  print field Edit_chicun_width\n  print field Edit_chicun_height\n  run Button2Click\nend\n'
   printf 'run Form2.Button12Click\nprint field Form25.Edit_zhizuo_zongzhen_sum\nprint messages\n'
 }

@@ -1,5 +1,6 @@
 #include "photos/PageView.h"
 
+#include "photos/PhotoCollection.h"
 #include "photos/PhotoTable.h"
 #include "photos/SlotTable.h"
 #include "platform/TextTable.h"

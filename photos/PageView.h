@@ -47,8 +47,7 @@ PageTurn TurnPage(PageCommand command, int page, int photoCount);
 // The photo-table row of cell `cell` (1 ... 9) of page `page`.
 int CellPhotoRow(int page, int cell);
 
-// The messages of the page view.
-inline const QString kNoPhotosMessage = QStringLiteral("没有添加照片文件！");
+// The messages of the page view (besides kNoPhotosMessage, PhotoCollection.h).
 inline const QString kNoPhotoChosenMessage = QStringLiteral("没有选中照片文件！");
 inline const QString kFirstPageMessage = QStringLiteral("已经是第一页了！");
 inline const QString kLastPageMessage = QStringLiteral("已经是最后一页了！");

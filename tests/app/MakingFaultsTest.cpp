@@ -122,7 +122,6 @@ QString MakingSteps(const QString& command, const QString& name) {
            "in Form24\n"
            "  set Edit_xiangce_mingcheng " + name + "\n"
            "  pick ComboBox_xuanze_shuchu_chicun \"320 × 176\"\n"
-           "  run ComboBox_xuanze_shuchu_chicunChange\n"
            "  run Button2Click\n"
            "end\n"
            "run Form2." + command + "\n"

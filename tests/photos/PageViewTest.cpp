@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "photos/PhotoCollection.h"
 #include "photos/SlotTable.h"
 #include "platform/TextTable.h"
 

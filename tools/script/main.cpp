@@ -72,7 +72,10 @@ QString PickControl(Window& window, const QString& name, const QString& value) {
         if (!list->isEnabled()) return name + " is disabled";  // locked, as while music plays
         const int index = list->findText(value);
         if (index < 0) return "no item " + value + " in " + name;
+        // As a person's choice: the list moves, then tells that an item was chosen.
         list->setCurrentIndex(index);
+        emit list->activated(index);
+        emit list->textActivated(list->itemText(index));
         return {};
     }
     if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
