@@ -28,7 +28,7 @@
 #include "platform/Jpeg.h"
 #include "platform/TextTable.h"
 #include "templates/LibraryFolders.h"
-#include "bench/BenchFiles.h"
+#include "bench/BenchProgram.h"
 
 namespace {
 constexpr int kPhotos = 100;
@@ -92,9 +92,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath() + "/../bin/lumdata";
-    if (!QFileInfo(shipped).isDir()) return 1;
-    CopyFolder(shipped, folder.filePath("lumdata"));
+    if (!CopyShippedLibrary(folder.path())) return 1;
     QDir().mkpath(folder.filePath("photos"));
     const QString first = folder.filePath("photos/photo_000.jpg");
     if (!WriteJpeg(PhotoLikePicture(), first, 90).error.isEmpty()) return 1;
@@ -105,17 +103,7 @@ int main(int argc, char** argv) {
         Files().append(copy);
     }
 
-    SetProgramFolder(folder.path());
-    Program::setLockFolder(folder.path());
-    auto desktop = std::make_unique<ScriptedDesktop>();
-    desktop->setModalTimeLimit(2000);
-    Desktop::install(std::move(desktop));
-    auto program = std::make_unique<Program>();
-    // The library tables, as the loading chain fills them.
-    Form2* main = Windows::get<Form2>();
-    for (const char* command : {"Button29Click", "Button30Click", "Button31Click", "Button32Click", "Button53Click"})
-        main->invokeHandler(command);
-    processPendingEvents();
+    auto program = StartProgramOver(folder.path());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

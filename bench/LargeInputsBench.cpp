@@ -43,7 +43,7 @@
 #include "app/Form3Tables.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "bench/BenchFiles.h"
+#include "bench/BenchProgram.h"
 #include "media/LrcFile.h"
 #include "photos/PhotoCollection.h"
 #include "photos/PictureFit.h"
@@ -407,22 +407,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath() + "/../bin/lumdata";
-    if (!QFileInfo(shipped).isDir()) return 1;
-    CopyFolder(shipped, folder.filePath("lumdata"));
+    if (!CopyShippedLibrary(folder.path())) return 1;
     Folder() = folder.path();
 
-    SetProgramFolder(folder.path());
-    Program::setLockFolder(folder.path());
-    auto desktop = std::make_unique<ScriptedDesktop>();
-    desktop->setModalTimeLimit(2000);
-    Desktop::install(std::move(desktop));
-    auto program = std::make_unique<Program>();
-    // The library tables, as the loading chain fills them.
-    Form2* main = Windows::get<Form2>();
-    for (const char* command : {"Button29Click", "Button30Click", "Button31Click", "Button32Click", "Button53Click"})
-        main->invokeHandler(command);
-    processPendingEvents();
+    auto program = StartProgramOver(folder.path());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

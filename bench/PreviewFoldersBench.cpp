@@ -22,7 +22,7 @@
 #include "app/MainForm.h"
 #include "app/PreviewBuild.h"
 #include "app/Program.h"
-#include "bench/BenchFiles.h"
+#include "bench/BenchProgram.h"
 #include "photos/SlotTable.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
@@ -97,9 +97,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath() + "/../bin/lumdata";
-    if (!QFileInfo(shipped).isDir()) return 1;
-    CopyFolder(shipped, folder.filePath("lumdata"));
+    if (!CopyShippedLibrary(folder.path())) return 1;
     QDir().mkpath(folder.filePath("photos"));
     // Distinct files (not copies of one), so no decode serves another photo.
     const QImage picture = PhotoLikePicture();
@@ -113,16 +111,7 @@ int main(int argc, char** argv) {
         files.append(path);
     }
 
-    SetProgramFolder(folder.path());
-    Program::setLockFolder(folder.path());
-    auto desktop = std::make_unique<ScriptedDesktop>();
-    desktop->setModalTimeLimit(2000);
-    Desktop::install(std::move(desktop));
-    auto program = std::make_unique<Program>();
-    Form2* main = Windows::get<Form2>();
-    for (const char* command : {"Button29Click", "Button30Click", "Button31Click", "Button32Click", "Button53Click"})
-        main->invokeHandler(command);
-    processPendingEvents();
+    auto program = StartProgramOver(folder.path());
     Windows::get<Form3>()->setChosenFiles(files);
     Windows::get<Form13>()->Timer3Timer();
 

@@ -74,16 +74,7 @@ void StartScript(QProcess& process, const QStringList& arguments, const ChildSet
 ToolRun RunScript(const QStringList& arguments, const ChildSetup& setup = {}, int timeoutMs = 120000) {
     QProcess process;
     StartScript(process, arguments, setup);
-    ToolRun run;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return FinishRun(process, timeoutMs);
 }
 
 // The lines of the `n`th (0-based) block "# name" of a script's output, up to the next "#"

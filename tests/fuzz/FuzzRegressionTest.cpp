@@ -21,6 +21,8 @@ constexpr Target kTargets[] = {
     {"jpeg", FuzzJpeg},           {"movie", FuzzMovie}, {"music", FuzzMusic},
 };
 
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
 class FuzzRegression : public testing::TestWithParam<Target> {};
 
 }  // namespace

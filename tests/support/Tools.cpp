@@ -11,6 +11,10 @@ QString BinDir() { return qEnvironmentVariable("LUMORA_BIN_DIR", LUMORA_BIN_DIR)
 ToolRun RunTool(const QString& program, const QStringList& arguments, int timeoutMs) {
     QProcess process;
     process.start(BinDir() + "/" + program, arguments);
+    return FinishRun(process, timeoutMs);
+}
+
+ToolRun FinishRun(QProcess& process, int timeoutMs) {
     ToolRun run;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

@@ -2,6 +2,7 @@
 // Running the programs of build/bin from a test.
 
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,10 @@ QString BinDir();
 
 // Runs build/bin/<program> with `arguments`, waiting at most `timeoutMs`.
 ToolRun RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
+
+// Waits at most `timeoutMs` for a started `process` to end (killing it when it does not)
+// and answers its exit code and output.
+ToolRun FinishRun(QProcess& process, int timeoutMs);
 
 // Copies every file below `from` to the same place below `to`, making folders as needed.
 void CopyFolder(const QString& from, const QString& to);
