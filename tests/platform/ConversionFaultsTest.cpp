@@ -56,7 +56,10 @@ struct Outcome {
     qint64 size = 0;  // of the file left
 };
 
-// 30 frames of noise, handed over in memory, into `out`: the same bytes every time.
+// 30 frames of noise, handed over in memory, into `out`: the same pictures every time. The
+// file is not always the same size: H.264's frame threads code a frame a few bytes
+// differently when the machine is busy (seen: 43 bytes in 800 kB), so a limit taken from
+// one run is kept clear of that by a margin.
 Outcome ConvertNoise(int format, const QString& out) {
     const QString frame = "frame.bmp";
     QRandomGenerator random(7);
@@ -99,7 +102,9 @@ TEST(ConversionFaults, AFileThatCannotGrowFailsWithTheReasonInChineseForEveryTyp
         const QString out = dir.file(type.name);
         const Outcome whole = ConvertNoise(type.format, out);
         ASSERT_TRUE(whole.converted) << type.name << ": " << whole.errorText.toStdString();
-        for (const qint64 limit : {whole.size / 2, whole.size - 1}) {
+        // In the middle of the media, and within the last kilobyte, where each container
+        // writes its index or its last pack.
+        for (const qint64 limit : {whole.size / 2, whole.size - 1024}) {
             QFile::remove(out);
             Outcome cut;
             {
