@@ -124,6 +124,9 @@ struct PresetCase {
     const char* extension;
 };
 
+// The case's name in test names and failures, rather than its bytes.
+void PrintTo(const PresetCase& c, std::ostream* out) { *out << c.name; }
+
 class ConversionPresetsTest : public ::testing::TestWithParam<PresetCase> {};
 
 TEST_P(ConversionPresetsTest, FileReadsBackWithTheCodecSizeRateAndLengths) {
