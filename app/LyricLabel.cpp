@@ -1,5 +1,6 @@
 #include "app/LyricLabel.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 
 #include "app/Form5.h"
@@ -11,6 +12,15 @@ void ApplyLyricSettings(QLabel& label, const LyricLook& look) {
     palette.setColor(QPalette::WindowText, look.colour);
     label.setPalette(palette);
     label.setGeometry(look.box);
+    // The edge the making draws around the line (PaintLyricLine), as a halo of the label.
+    auto* edge = qobject_cast<QGraphicsDropShadowEffect*>(label.graphicsEffect());
+    if (!edge) {
+        edge = new QGraphicsDropShadowEffect(&label);
+        edge->setOffset(0, 0);
+        label.setGraphicsEffect(edge);
+    }
+    edge->setColor(LyricOutlineColour(look.colour));
+    edge->setBlurRadius(3 * LyricOutlineWidth(look.font));
 }
 
 void ApplyLyricSettings(QLabel& label, const QWidget& area, const QString& text, int index) {

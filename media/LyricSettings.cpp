@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ChineseText.h"
 #include "platform/TextTable.h"
@@ -170,11 +172,36 @@ LyricLook ComputeLyricLook(const QStringList& record, const QString& line, QSize
     return look;
 }
 
+QColor LyricOutlineColour(const QColor& text) {
+    return text.lightness() >= 128 ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200);
+}
+
+int LyricOutlineWidth(const QFont& font) { return std::max(1, font.pixelSize() / 20); }
+
 void PaintLyricLine(QPainter& painter, const LyricLook& look) {
     if (look.text.isEmpty()) return;
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.save();
     painter.setFont(look.font);
+    // The edge: the text in the edge's colour at every offset of the edge's width around
+    // the line, drawn once into a layer so that the overlaps do not darken it.
+    const int width = LyricOutlineWidth(look.font);
+    const QRect reach = look.box.adjusted(-width, -width, width, width);
+    QImage edge(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    edge.fill(Qt::transparent);
+    {
+        QPainter layer(&edge);
+        layer.setFont(look.font);
+        layer.setPen(Qt::black);
+        for (int dy = -width; dy <= width; ++dy)
+            for (int dx = -width; dx <= width; ++dx)
+                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= width * width + 1)
+                    layer.drawText(QRect(QPoint(width + dx, width + dy), look.box.size()), kFlags, look.text);
+        layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        layer.fillRect(edge.rect(), LyricOutlineColour(look.colour));
+    }
+    painter.drawImage(reach.topLeft(), edge);
     painter.setPen(look.colour);
-    painter.drawText(look.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, look.text);
+    painter.drawText(look.box, kFlags, look.text);
     painter.restore();
 }

@@ -129,5 +129,11 @@ LyricLook ComputeLyricLook(const TextTable& settings, int row, const QString& li
 LyricLook ComputeLyricLook(const QStringList& record, const QString& line, QSize area);
 // The size a text takes in a font, as a lyric label sizes itself.
 QSize LyricTextSize(const QFont& font, const QString& text);
-// Draws the line on a frame (QPainter over the frame's image) where the look puts it.
+// The edge drawn around a lyric line so that it reads on any picture, a white line on a
+// white photo frame too: dark around a light colour, light around a dark one, and
+// `LyricOutlineWidth` pixels wide (a twentieth of the font's pixel size, at least 1).
+QColor LyricOutlineColour(const QColor& text);
+int LyricOutlineWidth(const QFont& font);
+// Draws the line on a frame (QPainter over the frame's image) where the look puts it, in
+// its colour over its edge; the edge reaches LyricOutlineWidth pixels past the text.
 void PaintLyricLine(QPainter& painter, const LyricLook& look);

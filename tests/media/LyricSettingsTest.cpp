@@ -121,22 +121,31 @@ TEST(LyricSettings, DeletingFile1Of3MovesTheSettingsWithTheirFiles) {
     EXPECT_EQ(l.files.rowCount(), 2);
 }
 
-TEST(LyricSettings, PaintsTheLineInsideItsBox) {
-    QImage frame(1280, 720, QImage::Format_RGB32);
-    frame.fill(Qt::black);
-    QStringList record = DefaultLyricSettings(1, "a.lrc");
-    record[C::kColourNumber] = QString::number(ColourNumber(QColor(255, 255, 0)));
-    const LyricLook look = ComputeLyricLook(record, U("春风吹过"), frame.size());
-    {
-        QPainter painter(&frame);
-        PaintLyricLine(painter, look);
+// The line reads on any picture: a white line on a white frame and a black one on a black
+// frame show by their edge; nothing is drawn beyond the edge's reach around the box.
+TEST(LyricSettings, PaintsTheLineWithItsEdgeInsideItsBox) {
+    const struct {
+        QColor frame, text;
+    } cases[] = {{Qt::black, QColor(255, 255, 0)}, {Qt::white, Qt::white}, {Qt::black, Qt::black}};
+    for (const auto& c : cases) {
+        QImage frame(1280, 720, QImage::Format_RGB32);
+        frame.fill(c.frame);
+        QStringList record = DefaultLyricSettings(1, "a.lrc");
+        record[C::kColourNumber] = QString::number(ColourNumber(c.text));
+        const LyricLook look = ComputeLyricLook(record, U("春风吹过"), frame.size());
+        {
+            QPainter painter(&frame);
+            PaintLyricLine(painter, look);
+        }
+        const int reach = LyricOutlineWidth(look.font) + 2;
+        int inside = 0, outside = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.pixel(x, y) != c.frame.rgb())
+                    (look.box.adjusted(-reach, -reach, reach, reach).contains(x, y) ? inside : outside)++;
+        EXPECT_GT(inside, 50) << c.text.name().toStdString() << " on " << c.frame.name().toStdString();
+        EXPECT_EQ(outside, 0) << c.text.name().toStdString() << " on " << c.frame.name().toStdString();
+        EXPECT_EQ(look.box.top(), 335 * 720 / 390);
     }
-    int inside = 0, outside = 0;
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if (frame.pixel(x, y) != qRgb(0, 0, 0)) (look.box.adjusted(-2, -2, 2, 2).contains(x, y) ? inside : outside)++;
-    EXPECT_GT(inside, 50);
-    EXPECT_EQ(outside, 0);
-    EXPECT_EQ(look.box.top(), 335 * 720 / 390);
 }
 }  // namespace
