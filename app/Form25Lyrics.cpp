@@ -14,8 +14,9 @@
 std::function<void(QPainter&)> LyricLinePainter(const LyricLook& look) {
     if (look.text.isEmpty())
         return [](QPainter&) {};
-    // A margin for italic overhang and glyphs that reach past the measured box.
-    const int margin = std::max(2, look.font.pixelSize() / 3);
+    // A margin for italic overhang and glyphs that reach past the measured box, and for
+    // the line's edge around them.
+    const int margin = std::max(2, look.font.pixelSize() / 3) + LyricOutlineWidth(look.font);
     QImage line(look.box.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);
     {
