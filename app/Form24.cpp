@@ -11,6 +11,7 @@
 #include "app/Messages.h"
 #include "platform/CaptionBar.h"
 #include "production/AlbumFormat.h"
+#include "production/AlbumName.h"
 
 namespace {
 const QString kCancelledWord = QStringLiteral("zhizuo_quxiao");
@@ -139,8 +140,14 @@ void Form24::Button5Click() {
 
 void Form24::startMaking() {
     Edit_xiangce_mingcheng = nameEdit_->text();
-    if (Edit_xiangce_mingcheng.isEmpty()) {
+    // A name the save folder cannot take is refused here, with the window still open and
+    // its choices kept, not after it has closed.
+    if (Edit_xiangce_mingcheng.trimmed().isEmpty()) {
         ShowMessage(kEmptyNameMessage);
+        return;
+    }
+    if (const QString problem = AlbumNameProblem(Edit_xiangce_mingcheng); !problem.isEmpty()) {
+        ShowMessage(problem);
         return;
     }
     Edit_quxiao = StateWord::kMakingStarted;

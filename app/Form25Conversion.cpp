@@ -33,11 +33,6 @@ bool Checked(const char* window, const char* radio) {
     return button && button->isChecked();
 }
 
-// The file of the DVD-to-VCD pass: the album's name with "_VCD", beside it.
-QString VcdPassPath(const QString& folder, const QString& input) {
-    return QDir(folder).filePath(QFileInfo(input).completeBaseName() + "_VCD.mpg");
-}
-
 // Gives the complete file `partial` the name `output`, replacing a file of that name.
 // Answers the reason when it cannot.
 QString GiveFinalName(const QString& partial, const QString& output) {
@@ -65,7 +60,7 @@ void Form25::RunConversion() {
     if (vcdPass) {
         edVideoIn = edVideoOut;
         edAudioIn = edAudioOut;
-        edVideoOut = edAudioOut = VcdPassPath(state.Edit_xiangce_baocun_weizhi, edVideoIn);
+        edVideoOut = edAudioOut = DvdToVcdFilePath(edVideoIn);
     }
     const int keep = chkKeepDuration->isChecked() ? -1 : 0;
 

@@ -24,6 +24,7 @@
 #include "photos/PhotoTable.h"
 #include "production/AlbumFormat.h"
 #include "production/AlbumName.h"
+#include "production/MakingWords.h"
 #include "photos/SlotTable.h"
 #include "platform/CaptionBar.h"
 #include "platform/Desktop.h"
@@ -281,6 +282,13 @@ void Form2::startMaking(const QString& type, const QString& album) {
     const QString output = state_.Edit_xiangce_baocun_weizhi + fileName;
     if (QFileInfo::exists(output) && !AskQuestion("制作相册", "文件 " + fileName + " 已经存在,是否替换？"))
         return;
+    // The DVD-to-VCD pass writes a second file after the album: asked now, before the
+    // making, not replaced unasked minutes later.
+    if (state_.Edit_zhizuo_zhuan_zhizuo == MakingWord::kDvdToVcd) {
+        const QFileInfo vcd(DvdToVcdFilePath(output));
+        if (vcd.exists() && !AskQuestion("制作相册", "文件 " + vcd.fileName() + " 已经存在,是否替换？"))
+            return;
+    }
     if (auto* open = ControlOf<QCheckBox>("Form25", "CheckBox_wancheng_dakai_wenjianjia")) open->setChecked(false);
     ResetProgressBar(ControlOf<QProgressBar>("Form25", "ProgressBar_tongyong_jindutiao"), 0);
     ResetProgressBar(ControlOf<QProgressBar>("Form25", "ProgressBar_kaishi_zhizuo_xiangce"), 0);

@@ -1,5 +1,8 @@
 #include "production/AlbumFormat.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/ConversionLibrary.h"
 #include "platform/ConversionPresets.h"
 
@@ -24,6 +27,11 @@ int ConversionFormatOf(const QString& type) {
 QString AlbumFileExtension(const QString& type) {
     const int format = ConversionFormatOf(type);
     return format < 0 ? QStringLiteral(".mpg") : PresetFor(format).extension;
+}
+
+QString DvdToVcdFilePath(const QString& albumFile) {
+    const QFileInfo album(albumFile);
+    return album.dir().filePath(album.completeBaseName() + "_VCD.mpg");
 }
 
 QVector<QSize> OutputSizes(const QString& type) {

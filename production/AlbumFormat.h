@@ -24,6 +24,9 @@ int ConversionFormatOf(const QString& type);
 // The extension of the album file of `type`: ".mpg" for VCD, SVCD and DVD, ".avi", ".mp4",
 // ".wmv", ".mov"; ".mpg" for a word that is not an album type.
 QString AlbumFileExtension(const QString& type);
+// The file the DVD-to-VCD pass writes beside the album file `albumFile`: the album's name
+// with "_VCD.mpg" ("相册.mpg" -> "相册_VCD.mpg"), in the same folder.
+QString DvdToVcdFilePath(const QString& albumFile);
 
 // The size rows of `type`; none for a word that is not an album type.
 QVector<QSize> OutputSizes(const QString& type);

@@ -76,7 +76,7 @@ TEST_F(AlbumTypeWindows, RowSevenIsTallerForWmvAndMov) {
     });
 }
 
-TEST_F(AlbumTypeWindows, CancelMakesNothingAndAnEmptyNameKeepsTheWindowOpen) {
+TEST_F(AlbumTypeWindows, CancelMakesNothingAndANameTheFolderCannotTakeKeepsTheWindowOpen) {
     buildTestLibrary();
     run([&](Form2& main) {
         addOnePhoto();
@@ -88,18 +88,35 @@ TEST_F(AlbumTypeWindows, CancelMakesNothingAndAnEmptyNameKeepsTheWindowOpen) {
         EXPECT_TRUE(main.state().Edit_xiangce_baocun_weizhi.isEmpty());  // no folder was asked for
 
         messages_.clear();
-        bool stayedOpen = false;
+        // Each name is refused by the window itself, which stays open for another name.
+        const struct {
+            QString name;
+            QString message;
+        } refused[] = {
+            {"", "相册名称不能为空,请输入相册名称！"},
+            {"   ", "相册名称不能为空,请输入相册名称！"},
+            {"a/b", "相册名称不能包含 / \\ 或 ..！"},
+            {"相册.", "相册名称不能以点或空格结尾！"},
+        };
+        QStringList expected;
+        int stayedOpen = 0;
         desktop_->queueModalAction("Form24", [&](Window& w) {
             auto& form = static_cast<Form24&>(w);
-            form.Button2Click();
-            stayedOpen = form.isVisible();
-            form.findChild<QLineEdit*>("Edit_xiangce_mingcheng")->setText("我的相册");
-            form.findChild<QLineEdit*>("Edit_xiangce_mingcheng")->textEdited("我的相册");
+            auto* name = form.findChild<QLineEdit*>("Edit_xiangce_mingcheng");
+            for (const auto& bad : refused) {
+                name->setText(bad.name);
+                name->textEdited(bad.name);
+                form.Button2Click();
+                stayedOpen += form.isVisible() && form.field("Edit_quxiao") != "zhizuo_kaishi";
+                expected << bad.message;
+            }
+            name->setText("我的相册");
+            name->textEdited("我的相册");
             form.Button2Click();
         });
         main.Button12Click();
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(messages_, QStringList{"相册名称不能为空,请输入相册名称！"});
+        EXPECT_EQ(stayedOpen, int(std::size(refused)));
+        EXPECT_EQ(messages_, expected);
         EXPECT_EQ(Windows::get<Form24>()->field("Edit_quxiao"), "zhizuo_kaishi");
         EXPECT_EQ(Windows::get<Form24>()->field("Edit_xiangce_mingcheng"), "我的相册");
         EXPECT_EQ(main.state().Edit_xiangce_baocun_weizhi, file("out") + "/");

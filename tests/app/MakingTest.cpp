@@ -26,6 +26,7 @@ struct Order {
     QString extension = ".mpg";         // of the album file the type makes
     bool answerExisting = true;         // the question about an existing file
     bool dvdToVcd = false;              // set the DVD-to-VCD word while the type window is open
+    bool answerExistingVcd = true;      // the question about an existing file of that pass
 };
 
 class Making : public PhotoWindows {
@@ -57,7 +58,17 @@ protected:
                 w.invokeHandler(order.answerExisting ? "Button1Click" : "Button2Click");
             });
         }
+        if (order.dvdToVcd && QFileInfo::exists(vcdOf(order))) {
+            desktop_->queueModalAction("Form17", [this, order](Window& w) {
+                questions_.append("existing VCD");
+                w.invokeHandler(order.answerExistingVcd ? "Button1Click" : "Button2Click");
+            });
+        }
         main.runCommand(order.command);
+    }
+
+    QString vcdOf(const Order& order) const {
+        return QDir(order.folder.isEmpty() ? file("out") : order.folder).filePath(order.name + "_VCD.mpg");
     }
 
     QString outputOf(const Order& order) const {
@@ -221,6 +232,36 @@ TEST_F(Making, TheDvdToVcdPassMakesAVcdOfTheFinishedAlbum) {
         EXPECT_NEAR(vcd.First(false)->seconds, v.seconds, 0.1);
         EXPECT_FALSE(Windows::get<Form25>()->isVisible());
         EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    });
+}
+
+// An existing file of the DVD-to-VCD pass is asked about before the making, as the album
+// itself is: declined, nothing is made and the file is kept; answered OK, it is replaced.
+TEST_F(Making, AnExistingVcdOfTheDvdIsReplacedOnlyWhenTheQuestionIsAnsweredOk) {
+    run([&](Form2& main) {
+        addPhotos(twoPhotos());
+        Order order;
+        order.dvdToVcd = true;
+        order.answerExistingVcd = false;
+        QFile existing(vcdOf(order));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+        make(main, order);
+        EXPECT_EQ(questions_, QStringList{"existing VCD"});
+        EXPECT_FALSE(QFileInfo::exists(outputOf(order)));
+        QFile kept(vcdOf(order));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "keep me");
+        kept.close();
+
+        order.answerExistingVcd = true;
+        make(main, order);
+        EXPECT_EQ(questions_, (QStringList{"existing VCD", "existing VCD"}));
+        EXPECT_TRUE(ReadVideoInfo(outputOf(order)).ok());
+        const VideoFileInfo vcd = ReadVideoInfo(vcdOf(order));
+        ASSERT_TRUE(vcd.ok()) << messages_.join("|").toStdString();
+        EXPECT_EQ(vcd.First(true)->codec, "mpeg1video");
     });
 }
 
