@@ -106,4 +106,5 @@ private:
     QWidget* ScrollBox_bofang;                           // host box of the player, off the window
     FlashPlayer* ShockwaveFlash_2_bofang = nullptr;      // the preview player
     QSet<int> badSongs_;                                 // music rows that did not load, this run
+    QSet<int> badLyrics_;                                // lyric rows that did not load, this run
 };

@@ -41,26 +41,34 @@ bool AlbumPreview::playSong(int row) {
     return false;
 }
 
-// The lyric file of row `row`, or empty tables and labels when there is none.
+// The lyric file of row `row`, or empty tables and labels when there is none or it does
+// not load. A lyric file that does not load is named once per run, not at every loop of
+// its song.
 void AlbumPreview::loadLyrics(int row) {
     Form2* main = Windows::get<Form2>();
-    if (row >= LyricFiles().rowCount()) {
+    auto clearLyrics = [&] {
         for (TextTable* table : {main->ListView_LRC_1, main->ListView_LRC_2, main->ListView_LRC_3}) table->clear();
         controls_.lyricLine->clear();
         controls_.lyricLine2->clear();
-        return;
-    }
+    };
+    if (row >= LyricFiles().rowCount()) return clearLyrics();
     QFont font = controls_.lyricLine->font();
     font.setBold(false);
     font.setItalic(false);
     controls_.lyricLine->setFont(font);
     QString error;
-    if (!LoadLrcFile(Windows::get<Form5>()->lyricPath(row), main->lyricTables(), error)) ShowMessage(error);
+    if (LoadLrcFile(Windows::get<Form5>()->lyricPath(row), main->lyricTables(), error)) return;
+    clearLyrics();
+    if (!badLyrics_.contains(row)) {
+        badLyrics_.insert(row);
+        ShowMessage(error);
+    }
 }
 
 // The first song and its lyric file; the music timer.
 void AlbumPreview::startMusic() {
     badSongs_.clear();
+    badLyrics_.clear();
     state_.Edit_yinyue_leijia = "0";
     if (Songs().rowCount() > 0) {
         playSong(0);

@@ -57,7 +57,11 @@ Form15::Form15(QWidget* parent) : Window("Form15", "音乐歌词预览", parent)
     Label_LRC = new QLabel(Panel_LRC);
     Label_LRC->setObjectName("Label_LRC");
     Label_LRC->setFont(QFont("宋体", 14));
-    Label_LRC->setStyleSheet("color: white; background: transparent;");
+    // Its colour comes from the lyric file's settings (ApplyLyricSettings), white until
+    // then; a style sheet here would hide them.
+    QPalette white = Label_LRC->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label_LRC->setPalette(white);
     Label_LRC->setAttribute(Qt::WA_TranslucentBackground);
     Label_LRC->setGeometry(0, 335, 679, 24);
 
@@ -155,7 +159,12 @@ void Form15::ComboBox_geciChange() {
 // ---- 播放音乐, 停止播放, 返回
 
 void Form15::Button1Click() {
-    if (playing()) return;
+    // Pressed while playing, the song starts again from its start (the lists are locked, so
+    // it is the same song).
+    if (playing()) {
+        Label_LRC->clear();
+        Label_dangqianshijian->setText("00:00");
+    }
     const bool musicChosen = !ComboBox_yinyue->currentText().isEmpty();
     if (Edit_yinyue_geci_kaiguan == kLyricPreviewMode) {
         if (ComboBox_geci->currentText().isEmpty()) return ShowMessage(kNoLyricsChosenMessage);

@@ -199,7 +199,8 @@ void Form23::showLine() {
     look.colour = colour.isValid() ? colour.value<QColor>() : Label_LRC->palette().color(QPalette::WindowText);
     look.box = QRect(Label_LRC->pos(), LyricTextSize(look.font, look.text));
     ApplyLyricSettings(*Label_LRC, look);
-    if (RadioButton_juzhong->isChecked()) centreLine();
+    // The default position is centred, as the players show it; so is a centred custom one.
+    if (RadioButton_moren->isChecked() || RadioButton_juzhong->isChecked()) centreLine();
 }
 
 // Moves the line and lets both sliders show where it stands.

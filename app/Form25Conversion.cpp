@@ -94,8 +94,9 @@ void Form25::RunConversion() {
     });
     MclAssignAudioSource(handle, [this](MclSource source, int index) {
         QString name;
-        if (MclListGetName(audioList_, index, name)) MclSourceSetFile(source, name);
-        else MclSourceFinished(source);
+        if (!MclListGetName(audioList_, index, name)) return MclSourceFinished(source);
+        MclSourceSetFile(source, name);
+        MclSourceSetLength(source, MclListGetLength(audioList_, index));
     });
     MclAssignAudioFunc(handle, [](MclHandle, quintptr, int) {});
     MclAssignProgress(handle, [this](MclHandle h, int status, qint64 a, qint64 b, qint64 c) {
@@ -136,7 +137,10 @@ void Form25::RunConversion() {
                 processPendingEvents();
         }
         for (int row = 0; row < songs; ++row) {
-            MclListAdd(audioList_, MusicPlanPath(*ListView_xuyao_yinyue_shuliang, row), kMclAudioEntry, 0, 0);
+            // Each song lasts as long as the plan gives it, so that it starts in the sound
+            // where its lyric clock starts in the pictures.
+            MclListAddSong(audioList_, MusicPlanPath(*ListView_xuyao_yinyue_shuliang, row),
+                           MusicPlanFrames(*ListView_xuyao_yinyue_shuliang, row) * 1000 / kFramesPerSecond);
             processPendingEvents();
         }
     }

@@ -332,21 +332,22 @@ void Form25::RenderNextFrame() {
         Edit_Lrc_geci_kaiguan = MakingWord::kOff;
     }
 
-    // The song's clock; at a song's end the next song's lyrics.
-    if (Edit_Lrc_geci_kaiguan == MakingWord::kOn) {
+    // The song's clock runs through every planned song, with lyrics or without (a song
+    // without a lyric file shows no line, and the next song's lines still come on time);
+    // at a song's end the next song's lyrics.
+    const int musicRow = Edit_yinyue_hanghao_leijia.toInt();
+    if (produced < total && musicRow < ListView_xuyao_yinyue_shuliang->rowCount()) {
         const qint64 songFrames = Edit_shijian_zhen_lrc.toLongLong() + 1;
         Edit_shijian_zhen_lrc = QString::number(songFrames);
         Edit_shijian_lrc = SongClock(songFrames);
-        const int musicRow = Edit_yinyue_hanghao_leijia.toInt();
-        if (songFrames == MusicPlanFrames(*ListView_xuyao_yinyue_shuliang, musicRow)) {
+        if (songFrames >= MusicPlanFrames(*ListView_xuyao_yinyue_shuliang, musicRow)) {
             lyrics_->Clear();
             Edit_Lrc_geci_kaiguan = MakingWord::kOff;
             Edit_shijian_zhen_lrc = "0";
             Edit_shijian_lrc = "00:00";
-            if (musicRow + 1 < ListView_xuyao_yinyue_shuliang->rowCount()) {
-                Edit_yinyue_hanghao_leijia = QString::number(musicRow + 1);
+            Edit_yinyue_hanghao_leijia = QString::number(musicRow + 1);
+            if (musicRow + 1 < ListView_xuyao_yinyue_shuliang->rowCount())
                 LoadSongLyrics(musicRow + 1);
-            }
         }
     }
     if (Edit_Lrc_geci_kaiguan == MakingWord::kOn)

@@ -118,9 +118,16 @@ void Form2::buildPhotoArea() {
     ScrollBox_qi_dong_dong_hua->hide();
     Label_LRC = NamedLabel("Label_LRC", this);
     Label_LRC_2 = NamedLabel("Label_LRC_2", this);
+    // White at 20 pixels until a lyric file's settings give the line its look
+    // (ApplyLyricSettings); no style sheet, which would hide the settings' colour and size.
     for (QLabel* line : {Label_LRC, Label_LRC_2}) {
         line->setAlignment(Qt::AlignCenter);
-        line->setStyleSheet("color: #ffffff; font-size: 20px;");
+        QPalette white = line->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        line->setPalette(white);
+        QFont font = line->font();
+        font.setPixelSize(20);
+        line->setFont(font);
     }
     Label_LRC->setGeometry(kPhotoArea.left(), kPhotoArea.bottom() - 70, kPhotoArea.width(), 30);
     Label_LRC_2->setGeometry(kPhotoArea.left(), kPhotoArea.bottom() - 38, kPhotoArea.width(), 30);

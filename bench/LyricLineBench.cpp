@@ -1,6 +1,9 @@
 // The lyric line on every timer tick and every made frame: the lookup alone (reference),
 // the lookup with the line's look (conversion to traditional characters, font and place),
-// and drawing the line on a 1280 x 720 frame beside copying the frame alone (reference).
+// and drawing the line on a 1280 x 720 frame beside copying the frame alone (reference);
+// then a line of 20 000 characters at size 60, laid out and drawn, beside a normal line at
+// the same size (reference): the long line is cut to what the frame shows, so the two
+// should cost about the same.
 
 #include <QApplication>
 #include <QImage>
@@ -76,6 +79,35 @@ void BM_FrameCopyAndLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameCopyAndLine)->Unit(benchmark::kMicrosecond);
+
+QStringList Size60Record() {
+    QStringList record = DefaultLyricSettings(1, "a.lrc");
+    record[LyricSettingsColumn::kSize] = "60";
+    return record;
+}
+
+// Looks up the line's look on a 1280 x 720 frame and draws it, as the making does when the
+// line changes.
+void LookAndPaint(benchmark::State& state, const QString& line) {
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(Qt::darkBlue);
+    const QStringList record = Size60Record();
+    for (auto _ : state) {
+        const LyricLook look = ComputeLyricLook(record, line, frame.size());
+        QPainter painter(&frame);
+        PaintLyricLine(painter, look);
+        painter.end();
+        benchmark::DoNotOptimize(frame.bits());
+    }
+}
+
+void BM_NormalLineAtSize60(benchmark::State& state) { LookAndPaint(state, QString::fromUtf8("春风吹过了头发")); }
+BENCHMARK(BM_NormalLineAtSize60)->Unit(benchmark::kMillisecond);
+
+void BM_Line20000CharactersAtSize60(benchmark::State& state) {
+    LookAndPaint(state, QString::fromUtf8("春风吹过了头发").repeated(20000 / 7 + 1).left(20000));
+}
+BENCHMARK(BM_Line20000CharactersAtSize60)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

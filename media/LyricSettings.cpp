@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <limits>
 
 #include "platform/ChineseText.h"
 #include "platform/TextTable.h"
@@ -144,7 +146,50 @@ QFont LyricFont(const QString& face, int points, const QString& styleWord) {
 
 QSize LyricTextSize(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
+    // A text far wider than any screen is measured character by character: shaping a line
+    // of thousands of characters at once costs more than a frame's time.
+    if (text.size() > kLongLyricLine) {
+        qint64 width = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            const int count = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            width += metrics.horizontalAdvance(text.mid(i, count));
+            i += count - 1;
+        }
+        return {int(std::min<qint64>(width, std::numeric_limits<int>::max())), metrics.height()};
+    }
     return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void ClipToArea(LyricLook& look, int areaWidth) {
+    if (look.box.left() >= 0 && look.box.right() < areaWidth)
+        return;
+    // Keep the characters that reach into the area, with one character's room either side
+    // for overhang and the edge; the box starts where the first kept character stands.
+    const QFontMetrics metrics(look.font);
+    const int room = metrics.maxWidth() + LyricOutlineWidth(look.font);
+    qint64 x = look.box.left();
+    int first = -1, last = -1;
+    qint64 firstX = x;
+    for (int i = 0; i < look.text.size() && x < qint64(areaWidth) + room;) {
+        const int count = look.text[i].isHighSurrogate() && i + 1 < look.text.size() ? 2 : 1;
+        const int advance = metrics.horizontalAdvance(look.text.mid(i, count));
+        if (x + advance > -room) {
+            if (first < 0) {
+                first = i;
+                firstX = x;
+            }
+            last = i + count;
+        }
+        x += advance;
+        i += count;
+    }
+    if (first < 0) {
+        look.text.clear();
+        look.box = QRect(look.box.topLeft(), QSize(0, look.box.height()));
+        return;
+    }
+    look.text = look.text.mid(first, last - first);
+    look.box = QRect(QPoint(int(firstX), look.box.top()), LyricTextSize(look.font, look.text));
 }
 
 LyricLook ComputeLyricLook(const TextTable& settings, int row, const QString& line, QSize area) {
@@ -161,6 +206,7 @@ LyricLook ComputeLyricLook(const QStringList& record, const QString& line, QSize
     look.colour = ColourOfNumber(record.value(C::kColourNumber).toLongLong());
     const QSize size = LyricTextSize(look.font, look.text);
     const int centred = area.width() / 2 - size.width() / 2;
+    // (A line wider than the area is cut to what the area shows: see ClipToArea.)
     int left = centred;
     int top = Number(record, C::kDefaultTop) * area.height() / kLyricScreenHeight;
     if (record.value(C::kMode) == kCustomPosition) {
@@ -169,6 +215,7 @@ LyricLook ComputeLyricLook(const QStringList& record, const QString& line, QSize
             left = Number(record, C::kCustomLeft) * area.width() / kLyricScreenWidth;
     }
     look.box = QRect(QPoint(left, top), size);
+    ClipToArea(look, area.width());
     return look;
 }
 
@@ -180,28 +227,17 @@ int LyricOutlineWidth(const QFont& font) { return std::max(1, font.pixelSize() /
 
 void PaintLyricLine(QPainter& painter, const LyricLook& look) {
     if (look.text.isEmpty()) return;
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.save();
-    painter.setFont(look.font);
-    // The edge: the text in the edge's colour at every offset of the edge's width around
-    // the line, drawn once into a layer so that the overlaps do not darken it.
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The line as one outline: its edge is that outline stroked once, half the pen inside
+    // the glyphs and LyricOutlineWidth pixels outside them, so the edge costs the same
+    // whatever its width; the text is filled over it.
+    const QFontMetrics metrics(look.font);
+    QPainterPath line;
+    line.addText(QPointF(look.box.left(), look.box.top() + metrics.ascent()), look.font, look.text);
     const int width = LyricOutlineWidth(look.font);
-    const QRect reach = look.box.adjusted(-width, -width, width, width);
-    QImage edge(reach.size(), QImage::Format_ARGB32_Premultiplied);
-    edge.fill(Qt::transparent);
-    {
-        QPainter layer(&edge);
-        layer.setFont(look.font);
-        layer.setPen(Qt::black);
-        for (int dy = -width; dy <= width; ++dy)
-            for (int dx = -width; dx <= width; ++dx)
-                if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= width * width + 1)
-                    layer.drawText(QRect(QPoint(width + dx, width + dy), look.box.size()), kFlags, look.text);
-        layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        layer.fillRect(edge.rect(), LyricOutlineColour(look.colour));
-    }
-    painter.drawImage(reach.topLeft(), edge);
-    painter.setPen(look.colour);
-    painter.drawText(look.box, kFlags, look.text);
+    painter.strokePath(line, QPen(LyricOutlineColour(look.colour), 2 * width, Qt::SolidLine, Qt::RoundCap,
+                                  Qt::RoundJoin));
+    painter.fillPath(line, look.colour);
     painter.restore();
 }

@@ -129,11 +129,19 @@ LyricLook ComputeLyricLook(const TextTable& settings, int row, const QString& li
 LyricLook ComputeLyricLook(const QStringList& record, const QString& line, QSize area);
 // The size a text takes in a font, as a lyric label sizes itself.
 QSize LyricTextSize(const QFont& font, const QString& text);
+// Lines longer than this many characters are measured glyph by glyph (LyricTextSize).
+constexpr int kLongLyricLine = 400;
+// Cuts a look whose box reaches past an area `areaWidth` pixels wide down to the
+// characters that show in it (with a character's room either side), so a line of any
+// length costs no more to lay out and draw than one as wide as the area. A line within the
+// area is left as it is; one wholly outside it becomes empty. ComputeLyricLook applies it.
+void ClipToArea(LyricLook& look, int areaWidth);
 // The edge drawn around a lyric line so that it reads on any picture, a white line on a
 // white photo frame too: dark around a light colour, light around a dark one, and
 // `LyricOutlineWidth` pixels wide (a twentieth of the font's pixel size, at least 1).
 QColor LyricOutlineColour(const QColor& text);
 int LyricOutlineWidth(const QFont& font);
 // Draws the line on a frame (QPainter over the frame's image) where the look puts it, in
-// its colour over its edge; the edge reaches LyricOutlineWidth pixels past the text.
+// its colour over its edge; the edge reaches LyricOutlineWidth pixels past the text. Its
+// cost grows with the line's characters only, not with the edge's width.
 void PaintLyricLine(QPainter& painter, const LyricLook& look);

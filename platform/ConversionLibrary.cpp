@@ -20,6 +20,7 @@ extern "C" {
 
 struct MclSourceSlot {
     QString path;
+    qint64 lengthMs = 0;  // a song's planned length; 0: the whole song
     bool answered = false;
     bool finished = false;
 };
@@ -27,6 +28,7 @@ struct MclSourceSlot {
 struct MclSourceList {
     QStringList paths;
     QList<int> kinds;
+    QList<qint64> lengthsMs;  // a song's planned length; 0: the whole song
 };
 
 struct MclConversion {
@@ -76,11 +78,13 @@ void Progress(MclHandle h, int status, qint64 a, qint64 b, qint64 c) {
         h->progress(h, status, a, b, c);
 }
 
-QString AskSource(const MclSourceCallback& callback, int index, bool& more) {
+QString AskSource(const MclSourceCallback& callback, int index, bool& more, qint64* lengthMs = nullptr) {
     MclSourceSlot slot;
     if (callback)
         callback(&slot, index);
     more = slot.answered && !slot.finished;
+    if (lengthMs)
+        *lengthMs = more ? slot.lengthMs : 0;
     return more ? slot.path : QString();
 }
 
@@ -117,6 +121,21 @@ void MclListAdd(MclList list, const QString& path, int kind, int, int) {
         return;
     list->paths.append(path);
     list->kinds.append(kind);
+    list->lengthsMs.append(0);
+}
+
+void MclListAddSong(MclList list, const QString& path, qint64 lengthMs) {
+    if (!list)
+        return;
+    list->paths.append(path);
+    list->kinds.append(kMclAudioEntry);
+    list->lengthsMs.append(qMax<qint64>(0, lengthMs));
+}
+
+qint64 MclListGetLength(MclList list, int index) {
+    if (!list || index < 0 || index >= list->lengthsMs.size())
+        return 0;
+    return list->lengthsMs[index];
 }
 
 qint64 MclListGetFrameCount(MclList list) {
@@ -148,6 +167,10 @@ qint64 MclListGetSampleCount(MclList list) {
     for (int i = 0; i < list->paths.size(); ++i) {
         if (list->kinds[i] != kMclAudioEntry)
             continue;
+        if (list->lengthsMs[i] > 0) {
+            samples += list->lengthsMs[i] * 44100 / 1000;
+            continue;
+        }
         const QString& path = list->paths[i];
         auto known = counted.constFind(path);
         if (known == counted.constEnd())
@@ -170,6 +193,11 @@ void MclSourceSetFile(MclSource source, const QString& path) {
     source->path = path;
     source->answered = true;
     source->finished = false;
+}
+
+void MclSourceSetLength(MclSource source, qint64 lengthMs) {
+    if (source)
+        source->lengthMs = qMax<qint64>(0, lengthMs);
 }
 
 void MclSourceFinished(MclSource source) {
@@ -266,17 +294,20 @@ private:
 
 bool ConversionRun::OpenSound() {
     QStringList paths;
+    QList<qint64> lengthsMs;
     for (int index = 0;; ++index) {
         bool more = false;
-        const QString path = AskSource(h_->audioSource, index, more);
+        qint64 lengthMs = 0;
+        const QString path = AskSource(h_->audioSource, index, more, &lengthMs);
         if (!more)
             break;
         paths.append(path);
+        lengthsMs.append(lengthMs);
     }
     songs_ = std::make_unique<SongChain>(PresetFor(h_->format).sampleRate);
-    for (const QString& path : paths) {
+    for (int i = 0; i < paths.size(); ++i) {
         QString error;
-        if (!songs_->Add(path, error) && !AskError(h_, error))
+        if (!songs_->Add(paths[i], error, lengthsMs[i]) && !AskError(h_, error))
             return false;
     }
     return true;

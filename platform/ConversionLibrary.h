@@ -121,11 +121,19 @@ void MclListFree(MclList list);
 // Appends `path` to the list; kind is kMclVideoEntry or kMclAudioEntry; the last two
 // arguments are reserved (0). Nothing is read yet.
 void MclListAdd(MclList list, const QString& path, int kind, int reserved1, int reserved2);
+// Appends song `path` to be played for exactly `lengthMs` milliseconds: a longer song is
+// cut there with a 20 ms fade (so the cut does not click), a shorter one is followed by
+// silence up to it, so each song of the list starts where the lengths before it end.
+// `lengthMs` 0 plays the whole song, as MclListAdd does.
+void MclListAddSong(MclList list, const QString& path, qint64 lengthMs);
+// The planned length of entry `index` (MclListAddSong); 0 for a whole song or no entry.
+qint64 MclListGetLength(MclList list, int index);
 // The list's total of video frames: 1 per still picture, a movie's frame count (from its
 // length and frame rate) per movie; a file that cannot be read counts 0.
 qint64 MclListGetFrameCount(MclList list);
 // The list's total of audio sample frames, counted at 44100 per second of each song's
-// measured length; a song that cannot be read counts 0.
+// planned length, or its measured length when it plays whole; a whole song that cannot be
+// read counts 0.
 qint64 MclListGetSampleCount(MclList list);
 // True and the entry's path in `name` while `index` is a valid entry; false past the end.
 bool MclListGetName(MclList list, int index, QString& name);
@@ -133,6 +141,9 @@ bool MclListGetName(MclList list, int index, QString& name);
 // Answers of a source callback: the entry's file, or the end of the source.
 void MclSourceSetFile(MclSource source, const QString& path);
 void MclSourceFinished(MclSource source);
+// With MclSourceSetFile for a song: plays it for `lengthMs` milliseconds, as MclListAddSong
+// describes (0, the default: the whole song).
+void MclSourceSetLength(MclSource source, qint64 lengthMs);
 
 // Output settings; see ConversionPresets.h for what each preset and quality gives.
 void MclSetFormatPreset(MclHandle handle, int format, int system);

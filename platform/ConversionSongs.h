@@ -11,12 +11,16 @@
 
 class SongChain : public PcmSource {
 public:
+    static constexpr int kCutFadeMs = 20;
+
     explicit SongChain(int sampleRate);
     ~SongChain() override;
     // Appends a song; checks that it opens as sound. False with a Chinese text naming the
-    // file (the song is then left out).
-    bool Add(const QString& path, QString& error);
-    // The songs in order, then the end (0). A song that fails while being read ends early.
+    // file (the song is then left out). With `lengthMs` above 0 the song lasts exactly that
+    // long: cut there with a fade over its last kCutFadeMs, or followed by silence.
+    bool Add(const QString& path, QString& error, qint64 lengthMs = 0);
+    // The songs in order, then the end (0). A whole song that fails while being read ends
+    // early; a song of a set length is then filled with silence to its length.
     qint64 Read(int16_t* out, qint64 frames) override;
 
 private:

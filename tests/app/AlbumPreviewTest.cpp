@@ -10,8 +10,12 @@
 #include <QTimer>
 
 #include "app/AlbumPreview.h"
+#include <QComboBox>
+
+#include "app/Form15.h"
 #include "app/Form17.h"
 #include "app/Form2.h"
+#include "app/Form23.h"
 #include "app/Form4.h"
 #include "app/Form5.h"
 #include "app/Form7.h"
@@ -29,6 +33,7 @@
 #include "templates/LibraryFolders.h"
 #include "templates/PreviewFolders.h"
 #include "tests/app/PhotoWindowsFixture.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TestLibrary.h"
 #include "tests/support/TestSong.h"
 
@@ -416,3 +421,73 @@ TEST_F(AlbumPreviewWindow, PlayWhilePlayingStartsTheMusicAgainAndStopSilencesIt)
 }
 
 }  // namespace
+
+namespace {
+// The red pixels of `screen` against the look of `text` with `record` on a screen of its
+// size: red, inside the line's box (with its edge), as tall as the font and as wide as the
+// line.
+void ExpectLineOnScreen(const QImage& screen, const QStringList& record, const QString& text, const char* where) {
+    const LyricLook look = ComputeLyricLook(record, text, screen.size());
+    const PixelMatch red = MatchPixels(screen, IsRed);
+    const int edge = LyricOutlineWidth(look.font) + 2;
+    ASSERT_GT(red.count, 0) << where;
+    EXPECT_TRUE(look.box.adjusted(-edge, -edge, edge, edge).contains(red.box))
+        << where << ": red in (" << red.box.x() << "," << red.box.y() << " " << red.box.width() << "x"
+        << red.box.height() << "), line box (" << look.box.x() << "," << look.box.y() << " " << look.box.width()
+        << "x" << look.box.height() << ")";
+    EXPECT_GE(red.box.height(), look.font.pixelSize() * 6 / 10) << where;
+    EXPECT_GE(red.box.width(), look.box.width() * 8 / 10) << where;
+}
+}  // namespace
+
+// A line set red at size 30 in the lyric settings window shows red, at its size and in its
+// place, on the settings window's sample screen, in the music and lyric preview and in the
+// album preview: judged by the pixels each screen shows.
+TEST_F(AlbumPreviewWindow, ALineSetRedAtSize30ShowsSoOnEveryScreen) {
+    buildLibrary(5);
+    run([&](Form2& main) {
+        addPhotos({photo("wide.jpg", {1600, 900})});
+        addSong("song.mp3", 3.0);
+        addLyrics("song.lrc", "[00:01.00]春风吹过\n", 10);
+        const QString line = QString::fromUtf8("春风吹过");
+        Form5& lyrics = *Windows::get<Form5>();
+        lyrics.selectLyricRow(0);
+        desktop_->queueModalAction("Form23", [&](Window& w) {
+            auto& settings = static_cast<Form23&>(w);
+            settings.ColorBox_geci_yase->setCurrentIndex(settings.ColorBox_geci_yase->findText("clRed"));
+            settings.ComboBox_geci_daxiao->setCurrentIndex(settings.ComboBox_geci_daxiao->findText("30"));
+            // The sample screen shows the record as it will be saved.
+            QStringList shownRecord = lyrics.settingsTable().row(0);
+            shownRecord[LyricSettingsColumn::kSize] = "30";
+            shownRecord[LyricSettingsColumn::kColourNumber] = QString::number(ColourNumber(Qt::red));
+            const QLabel* sample = settings.sampleLabel();
+            ExpectLineOnScreen(sample->parentWidget()->grab().toImage(), shownRecord, sample->text(),
+                               "the settings window");
+            settings.Button1Click();
+        });
+        lyrics.Button11Click();
+        const QStringList record = lyrics.settingsTable().row(0);
+        ASSERT_EQ(record.value(LyricSettingsColumn::kSize), "30");
+        ASSERT_EQ(record.value(LyricSettingsColumn::kColourName), "clRed");
+
+        desktop_->queueModalAction("Form15", [&](Window& w) {
+            auto& preview = static_cast<Form15&>(w);
+            preview.ComboBox_geci->setCurrentIndex(0);
+            preview.ComboBox_yinyue->setCurrentIndex(0);
+            preview.Button1Click();
+            ASSERT_TRUE(waitFor([&] { return preview.Label_LRC->text() == line; }));
+            ExpectLineOnScreen(preview.Panel_LRC->grab().toImage(), record, line, "the music and lyric preview");
+            preview.Button3Click();
+        });
+        main.runCommand("ListView_daoru_yinyueDblClick");
+        EXPECT_TRUE(desktop_->modalsShown().contains("Form15"));
+
+        play(main);
+        QLabel* shown = main.findChild<QLabel*>("Label_LRC");
+        ASSERT_TRUE(waitFor([&] { return shown->text() == line; }));
+        QWidget* area = main.findChild<QWidget*>("ScrollBox_zhujiemian");
+        ExpectLineOnScreen(main.grab(area->geometry()).toImage(), record, line, "the album preview");
+        main.Button18Click();
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    });
+}

@@ -6,15 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <cmath>
 
 #include "app/Form2.h"
 #include "app/Form25.h"
 #include "app/Form5.h"
 #include "media/LyricSettings.h"
+#include "platform/AudioDecoder.h"
 #include "platform/TextTable.h"
 #include "platform/VideoInfo.h"
 #include "production/MakingWords.h"
 #include "tests/app/PhotoWindowsFixture.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/TestLibrary.h"
 #include "tests/support/TestSong.h"
 
 namespace {
@@ -200,10 +204,131 @@ TEST_F(Making, TheLyricLineIsBurnedInItsSettingsFromItsTimeOn) {
             EXPECT_EQ(greenOf(frame).count, 0);
         const QList<QImage> shown = ReadVideoFrames(outputOf(Order{}), at);
         ASSERT_EQ(shown.size(), at.size());
+        // In its place and at its size on the frame: the look of the record on 320 x 176.
+        const LyricLook look = ComputeLyricLook(lyricWindow.settingsTable(), 0, "春风吹过", QSize(320, 176));
+        const int edge = LyricOutlineWidth(look.font) + 2;
         for (const QImage& frame : shown) {
             const Green g = greenOf(frame);
             EXPECT_GT(g.count, 40);
             EXPECT_GE(g.top, 140);
+            const PixelMatch green = MatchPixels(frame, IsGreen);
+            EXPECT_TRUE(look.box.adjusted(-edge, -edge, edge, edge).contains(green.box));
+            EXPECT_GE(green.box.height(), look.font.pixelSize() * 6 / 10);
+            EXPECT_GE(green.box.width(), look.box.width() * 8 / 10);
+        }
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    });
+}
+
+namespace {
+// The sound of `path` as mono samples at `rate`; empty when it cannot be decoded.
+QVector<float> DecodeMono(const QString& path, int rate) {
+    AudioDecoder decoder;
+    QString error;
+    QVector<float> samples;
+    if (!decoder.Open(path, rate, 1, error)) return samples;
+    int16_t block[4096];
+    for (qint64 got; (got = decoder.Read(block, 4096, error)) > 0;)
+        for (qint64 i = 0; i < got; ++i) samples.append(block[i]);
+    return samples;
+}
+
+// Where `song` starts in `sound`, searched within `reach` samples either side of
+// `planned`: the offset at which the song's first two seconds correlate best.
+int FindSongStart(const QVector<float>& sound, const QVector<float>& song, int rate, int planned, int reach) {
+    const int window = 2 * rate;
+    double songEnergy = 0;
+    for (int i = 0; i < window; ++i) songEnergy += double(song[i]) * song[i];
+    int best = -1;
+    double bestScore = -2;
+    for (int offset = std::max(0, planned - reach); offset <= planned + reach; ++offset) {
+        if (offset + window > sound.size()) break;
+        double dot = 0, energy = 0;
+        for (int i = 0; i < window; ++i) {
+            dot += double(sound[offset + i]) * song[i];
+            energy += double(sound[offset + i]) * sound[offset + i];
+        }
+        const double score = energy > 0 ? dot / std::sqrt(energy * songEnergy) : 0;
+        if (score > bestScore) {
+            bestScore = score;
+            best = offset;
+        }
+    }
+    return bestScore > 0.8 ? best : -1;
+}
+}  // namespace
+
+// Songs that are not whole seconds long (10.96 s) keep time with their lines for any
+// number of songs: each planned song lies in the sound where its clock starts in the
+// pictures, so every line shows within two frames of its tag's time in the sound. A song
+// without a lyric file (the second) shows no line, and the lines of the song after it
+// still come.
+TEST_F(Making, EveryLineShowsWithinTwoFramesOfItsTimeInTheSound) {
+    TestLibraryOptions library;
+    library.frames = 300;  // two templates and the closing movie: 750 frames, 30 s
+    ASSERT_TRUE(BuildTestLibrary(folder_->path(), library).ok);
+    const QString lrc = writeFile(QString::fromUtf8("lyrics/a.lrc"), "[00:03.00]春风\n[00:06.00]春风吹过了头发\n");
+    run([&](Form2& main) {
+        addPhotos(twoPhotos());
+        TestSongOptions options;
+        options.seconds = 10.96;
+        const QString song = WriteTestSong(file("a.mp3"), options);
+        const QString other = WriteTestSong(file("b.mp3"), options);
+        for (const QString& path : {song, other}) {
+            desktop_->queueFiles({path});
+            desktop_->queueModalAction("Form4", [](Window& w) {
+                w.invokeHandler("Button2Click");
+                w.reject();
+            });
+            main.runCommand("Button4Click");
+        }
+        Form5& lyricWindow = *Windows::get<Form5>();
+        desktop_->queueFiles({lrc});
+        lyricWindow.Button2Click();  // song a has lyrics, song b none
+        lyricWindow.settingsTable().setCell(0, LyricSettingsColumn::kColourNumber, "65280");
+        lyricWindow.settingsTable().setCell(0, LyricSettingsColumn::kSize, "40");
+        make(main, Order{});
+        const QString album = outputOf(Order{});
+        const VideoFileInfo info = ReadVideoInfo(album);
+        ASSERT_TRUE(info.ok()) << messages_.join("|").toStdString();
+        ASSERT_GE(info.First(true)->frames, 750);
+
+        // How wide the line is on each frame (0: no line).
+        QVector<int> width;
+        for (qint64 first = 0; first < 750; first += 125) {
+            QList<qint64> frames;
+            for (qint64 f = first; f < first + 125; ++f) frames << f;
+            for (const QImage& frame : ReadVideoFrames(album, frames)) {
+                const PixelMatch green = MatchPixels(frame, IsGreen);
+                width << (green.count > 20 ? green.box.width() : 0);
+            }
+        }
+        ASSERT_EQ(width.size(), 750);
+
+        // The plan lays a, b, a at 10 s each; find each in the sound.
+        constexpr int kRate = 8000;
+        const QVector<float> sound = DecodeMono(album, kRate);
+        const QVector<float> a = DecodeMono(song, kRate);
+        ASSERT_GT(a.size(), 2 * kRate);
+        const QVector<float> b = DecodeMono(other, kRate);
+        for (int k = 0; k < 3; ++k) {
+            const int start = FindSongStart(sound, k == 1 ? b : a, kRate, k * 10 * kRate, kRate / 2);
+            ASSERT_GE(start, 0) << "song " << k << " not found in the sound";
+            const double startSeconds = double(start) / kRate;
+            if (k == 1) {  // no lyrics: no line while it plays
+                for (int f = int(startSeconds * 25) + 3; f < int(startSeconds * 25) + 240; ++f)
+                    EXPECT_EQ(width[f], 0) << "frame " << f;
+                continue;
+            }
+            // The first tag shows the line, the second a wider one.
+            for (const double tag : {3.0, 6.0}) {
+                const int expected = int(std::lround((startSeconds + tag) * 25));
+                int changed = -1;
+                for (int f = std::max(1, expected - 25); f < std::min(750, expected + 25); ++f)
+                    if (tag == 3.0 ? width[f] > 0 && width[f - 1] == 0 : width[f] > width[f - 1] + 20) changed = f;
+                ASSERT_GE(changed, 0) << "song " << k << " tag " << tag;
+                EXPECT_LE(std::abs(changed - expected), 2) << "song " << k << " tag " << tag;
+            }
         }
         EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
     });

@@ -187,6 +187,11 @@ TEST_F(MusicWindows, ThePreviewChecksItsPicksShowsTheLengthAndStopsAtTheEnd) {
             // The clock label follows the position.
             EXPECT_TRUE(waitUntil([&] { return w.Label_dangqianshijian->text() == "00:01"; }, 5000));
             EXPECT_GE(player.Position(), 1000);
+            // 播放音乐 again while it plays starts the song from its start.
+            w.Button1Click();
+            EXPECT_TRUE(w.playing());
+            EXPECT_LT(player.Position(), 900);
+            EXPECT_EQ(player.Mode(), MusicMode::Playing);
             w.Button2Click();
             EXPECT_FALSE(w.playing());
             EXPECT_EQ(w.Label_dangqianshijian->text(), "00:00");
