@@ -102,6 +102,15 @@ void AlbumPreview::showDefaultPicture() {
     controls_.picture->move(0, 0);
 }
 
+void AlbumPreview::resetTimeLabels() {
+    controls_.elapsed->setText("00:00:00");
+    controls_.total->setText("00:00:00");
+    if (!templateMode()) return;
+    const TextTable* used = TableOf("Form8", "ListView_moban_shiyong");
+    const TextTable* parameters = TableOf("Form2", "ListView_mobancanshu");
+    if (used && parameters) controls_.total->setText(TotalTimeLabel(CompletedTemplateFrames(*used, *parameters)));
+}
+
 // ---- Start.
 
 // The refusals before anything happens.
@@ -133,6 +142,8 @@ bool AlbumPreview::matchWaitingPhotos() {
     Form13* progress = Windows::get<Form13>();
     const int chosen = int(Windows::get<Form3>()->chosenFiles().size());
     progress->runJob("自动匹配模板", 2 * chosen, progress->findChild<Timer*>("Timer_zidong_zhaopian_yu_moban_pipei"));
+    // The matching completed templates: the total time is the new album's.
+    resetTimeLabels();
     buildFolders();
     return false;
 }
@@ -170,14 +181,8 @@ void AlbumPreview::Button17Click() {
     state_.Edit_tuichu = StateWord::kPlaying;
     setPlayButtonsEnabled(false, false);
     state_.Edit_zong_leijia_zhen = "0";
-    controls_.elapsed->setText("00:00:00");
-    controls_.total->setText("00:00:00");
     state_.Edit_sui_yinyue_shijian = "0";
-    if (templateMode()) {
-        const TextTable* used = TableOf("Form8", "ListView_moban_shiyong");
-        const TextTable* parameters = TableOf("Form2", "ListView_mobancanshu");
-        if (used && parameters) controls_.total->setText(TotalTimeLabel(CompletedTemplateFrames(*used, *parameters)));
-    }
+    resetTimeLabels();
 
     state_.Edit_moban_hanghao_leijia = "0";
     const int row = playingOrderRow(0);

@@ -10,6 +10,9 @@
 // template starts from. A music timer runs beside the frames: song position, lyric line,
 // next song.
 //
+// Photos not yet placed are offered to the automatic matching first; when it runs, the
+// album is built and the total time shows the matched album, and the next 播放 plays it.
+//
 // States: idle (Edit_tuichu "bofang_tingzhi", no player) -> templates (Timer_bofang) ->
 // closing movie (Timer_bofang_zuihou) -> idle. Stop leads from any state to idle and wipes
 // the working folders; the next start builds them anew.
@@ -58,6 +61,12 @@ public:
     // Button17Click: start the preview. Button18Click: stop it.
     void Button17Click();
     void Button18Click();
+
+    // Both time labels "00:00:00"; in the template-synchronised mode the total then shows
+    // the completed templates' frames and the closing movie's. The main window runs it after
+    // the windows that change the album's templates, songs or mode, and the start after
+    // the automatic matching.
+    void resetTimeLabels();
 
     // Recreates the player and loads the movie of used-template row `row` (its folder
     // wj_y_l_<row + 1>); a missing movie leaves the player empty.

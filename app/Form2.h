@@ -23,7 +23,9 @@
 // entry points), Form2Library.cpp (the loading chain and the library commands),
 // Form2Caption.cpp (the caption-bar pictures).
 
+#include <QList>
 #include <QPixmap>
+#include <QStringList>
 
 #include "app/AppState.h"
 #include "media/LrcFile.h"
@@ -61,6 +63,15 @@ public:
     // Stops, hides and frees the start-up animation and sets its field to "1"; nothing
     // when it was freed already (the first add-photos run calls this).
     void freeStartupAnimation();
+
+    // One entry point: a control of the window and the commands it runs.
+    struct EntryPoint {
+        const char* control;   // object name of the button, menu item, label or list
+        QStringList commands;  // run in this order
+    };
+    // Every entry point but the photo cells, one row each (Form2Dispatch.cpp). The cells'
+    // clicks and double-clicks run Image1Click ... Image9DblClick through the event filter.
+    static const QList<EntryPoint>& entryPoints();
 
     // Runs the command `command` (a slot of this window, "Button6Click") as an entry point
     // does: announces it through commandInvoked, then runs it. Answers false when the
@@ -215,7 +226,6 @@ private:
     void makeAlbum(const QString& type);
     void startMaking(const QString& type, const QString& album);
     void openMusicPreview(const QString& switchWord);
-    void resetTimeLabels();
     void rebuildTemplateSummary();
     void resetLargePhoto();
     void loadFirstPage();

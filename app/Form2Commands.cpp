@@ -118,15 +118,6 @@ void Form2::rebuildTemplateSummary() {
         RebuildSummary(*ListView_daoru_moban, *used, {UsedTemplateColumn::kName, UsedTemplateColumn::kDuration});
 }
 
-void Form2::resetTimeLabels() {
-    Label_zongshijian->setText("00:00:00");
-    Label_danqianshijian->setText("00:00:00");
-    if (!IsChecked("Form7", "RadioButton_moban_tongbu")) return;
-    const TextTable* used = TableOf("Form8", "ListView_moban_shiyong");
-    if (!used) return;
-    Label_zongshijian->setText(TotalTimeLabel(CompletedTemplateFrames(*used, *ListView_mobancanshu)));
-}
-
 // The page Edit_fangye_hao into the cells, on the progress window's page timer.
 void Form2::loadFirstPage() { pageView_->loadPage(); }
 
@@ -143,7 +134,7 @@ void Form2::Button6Click() {
                             "Edit_weizhi"});
     Show("Form3");
     rebuildTemplateSummary();
-    resetTimeLabels();
+    preview_->resetTimeLabels();
     QWidget* manager = findChild<QWidget*>("Button_gongneng_07");
     manager->setEnabled(false);
     if (PhotoCount() > 0) {
@@ -161,7 +152,7 @@ void Form2::Button4Click() {
     if (const TextTable* music = TableOf("Form4", "ListView_daoru_yinyue"))
         RebuildSummary(*ListView_daoru_yinyue, *music,
                        {ColumnOfCaption(*music, "音乐名称"), ColumnOfCaption(*music, "音乐时长")});
-    resetTimeLabels();
+    preview_->resetTimeLabels();
 }
 
 void Form2::Button7Click() {
@@ -184,7 +175,7 @@ void Form2::Button8Click() {
 void Form2::Button9Click() {
     if (refuseWhileBusy()) return;
     Show("Form7");
-    resetTimeLabels();
+    preview_->resetTimeLabels();
 }
 
 void Form2::Button10Click() {
@@ -224,7 +215,7 @@ void Form2::Button11Click() {
     EnableTimerOf("Form8", "Timer1", true);
     Show("Form8");
     rebuildTemplateSummary();
-    resetTimeLabels();
+    preview_->resetTimeLabels();
 }
 
 void Form2::Button48Click() {

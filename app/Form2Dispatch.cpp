@@ -1,7 +1,7 @@
 // Form2's entry points and the dispatch to its commands.
 //
 // Every visible or hidden button, menu item, caption label and double-click of the main
-// window is one row of EntryPoints(), naming the commands it runs in order; nothing else
+// window is one row of entryPoints(), naming the commands it runs in order; nothing else
 // connects them. Each runs through runCommand, which announces the command and runs it.
 
 #include <QAbstractButton>
@@ -14,15 +14,9 @@
 #include "app/Form2.h"
 #include "platform/CaptionBar.h"
 
-namespace {
-struct EntryPoint {
-    const char* control;       // object name of the button, menu item, label or list
-    QStringList commands;      // run in this order
-};
-
 // Every entry point of the main window. Buttons and menu items run their commands when
 // clicked, caption labels when the mouse is released over them, lists when double-clicked.
-const QList<EntryPoint>& EntryPoints() {
+const QList<Form2::EntryPoint>& Form2::entryPoints() {
     static const QList<EntryPoint> table = {
         {"suiButton1", {"Button6Click"}}, {"Button_gongneng_01", {"Button6Click"}}, {"N1", {"Button6Click"}},
         {"suiButton2", {"Button4Click"}}, {"Button_gongneng_02", {"Button4Click"}}, {"N2", {"Button4Click"}},
@@ -64,10 +58,9 @@ const QList<EntryPoint>& EntryPoints() {
     };
     return table;
 }
-}  // namespace
 
 void Form2::connectEntryPoints() {
-    for (const EntryPoint& entry : EntryPoints()) {
+    for (const EntryPoint& entry : entryPoints()) {
         const QStringList commands = entry.commands;
         auto run = [this, commands] {
             for (const QString& command : commands) runCommand(command);

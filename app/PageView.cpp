@@ -97,9 +97,12 @@ void PageView::cellClick(int cell) {
     ShowPhotoLarge(largeRow(), area);
 }
 
+// Behind a busy guard of its own: a refused click ends only itself, and the template
+// preview a double-click opens works in, and on closing wipes, the playing album's folders.
 void PageView::cellDoubleClick(int cell) {
     QLabel* label = controls_.cells.value(cell - 1);
     if (!label || label->pixmap().isNull()) return;
+    if (refuseWhileBusy_()) return;
     cellClick(cell);
     const int row = CellPhotoRow(page(), cell);
     if (const TextTable* slotTable = SlotTable()) {

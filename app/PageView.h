@@ -17,7 +17,8 @@
 // ShowPhotoLarge draws through the renderer window; a photo it cannot draw shows its
 // file's icon, and every render ends within the renderer's time limit.
 //
-// A double-click on a filled cell shows its photo large, then, when the photo is in any
+// A click and a double-click on a filled cell are each behind the busy guard. A
+// double-click on a filled cell shows its photo large, then, when the photo is in any
 // template (TemplatesOfPhoto), opens Form20 with the photo's templates through
 // openTemplatesOfPhoto, which also records the answer (templateRequests).
 
