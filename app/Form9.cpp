@@ -134,7 +134,6 @@ Form9::Form9(QWidget* parent) : Window("Form9", "照片剪裁", parent) {
     Shape_jiancai->setGeometry(ScrollBox_jiequtupian->rect());
     Image_load = new QLabel(ScrollBox_jiequtupian);
     Image_load->setObjectName("Image_load");
-    Image_load->setCursor(Qt::SizeAllCursor);
     Image_load->installEventFilter(this);
 
     const int bottom = ScrollBox_jiancai_0->geometry().bottom() + 14;
@@ -297,8 +296,13 @@ void Form9::setMode(CropMode mode) {
 }
 
 void Form9::setEditable(bool editable) {
-    for (QWidget* control : std::initializer_list<QWidget*>{Button_fangda, Button_suoxiao, Button_moren, Image_load})
+    for (QWidget* control : std::initializer_list<QWidget*>{Button_fangda, Button_suoxiao, Button_moren})
         control->setEnabled(editable);
+    // The photo stays enabled: Qt greys the picture of a disabled label, and a photo that
+    // cannot be moved is still to be seen in its own colours.
+    photoMovable_ = editable;
+    if (editable) Image_load->setCursor(Qt::SizeAllCursor);
+    else Image_load->unsetCursor();
 }
 
 // The buttons that were switched off for a command take back what the mode allows, which
@@ -406,7 +410,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form9::photoPressed(QPoint inPhoto) {
-    if (!Image_load->isEnabled()) return;
+    if (!photoMovable_) return;
     Edit_tuodong_kaiguan = kPressed;
     Edit_tuodong_down_x = QString::number(inPhoto.x());
     Edit_tuodong_down_y = QString::number(inPhoto.y());

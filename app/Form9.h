@@ -24,9 +24,10 @@
 //   保存剪裁                      Button_baocunClick: the photo as it lies now into the slot's
 //                               rectangles, "保存剪裁完成！"
 //   取消, close label             Button_quxiaoClick: close; saved rectangles stay
-//   dragging the photo           with the left button, while the photo is enabled: it
-//                               follows the mouse and is pulled back to cover the view
-//                               when the button is released
+//   dragging the photo           with the left button, while the photo may be moved (not
+//                               in fit mode, where it is shown whole and in its own
+//                               colours): it follows the mouse and is pulled back to cover
+//                               the view when the button is released
 //
 // Zoom in, zoom out, default size and save first refuse, in this order: no photos at all
 // ("没有添加照片文件！"), no placed photo ("添加的照片文件没有与模板文件匹配！"), no row
@@ -118,6 +119,8 @@ private:
     QPushButton* Button_moren;
     QPushButton* Button_baocun;
     QPushButton* Button_quxiao;
+
+    bool photoMovable_ = true;         // the photo may be dragged (zoom and default size are on)
 
     QString Edit_xuanzhonghang;        // chosen list row, or "wu"
     QString Edit_danxuananziu_kaiguan; // "bushiyong" while the window sets the radio buttons itself

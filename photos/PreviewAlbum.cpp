@@ -22,6 +22,7 @@ PreviewSlot SlotOf(const TextTable& slotList, int row, const TextTable& photos) 
                       Int(slotList, row, SlotColumn::kFullWidth), Int(slotList, row, SlotColumn::kFullHeight));
     slot.fit = QRect(Int(slotList, row, SlotColumn::kFitLeft), Int(slotList, row, SlotColumn::kFitTop),
                      Int(slotList, row, SlotColumn::kFitWidth), Int(slotList, row, SlotColumn::kFitHeight));
+    slot.fitMark = slotList.cell(row, SlotColumn::kCropMark) == kCropFit;
     return slot;
 }
 }  // namespace

@@ -17,6 +17,6 @@ struct PreviewAlbumTables {
 };
 
 // One PreviewTemplate per used-template row, in order. A slot without a photo has an
-// empty path (its picture stays white); a background row without a picture, or no row,
-// gives a black background.
+// empty path (its picture stays white); its 剪裁标记 "shizhong" sets fitMark; a background
+// row without a picture, or no row, gives a black background.
 PreviewAlbum CollectPreviewAlbum(const PreviewAlbumTables& tables);

@@ -98,13 +98,21 @@ void Form12::Timer_yulan_peizhi_wenjianTimer() {
     ProgressBar_yulan_quanbu_moban->setRange(0, 3 * int(album.templates.size()));
     ProgressBar_yulan_quanbu_moban->setValue(0);
     Edit_caozuo_xuanze = kPreviewWord;
-    RadioButton_quanping->hide();
-    RadioButton_shizhong->hide();
+    // The display choices stay open to a click while the movies unwrap; once the pictures
+    // are made they are hidden and the choice then holds for the whole album.
+    RadioButton_quanping->show();
+    RadioButton_shizhong->show();
+    PreviewBuildOptions options = previewOptions();
+    options.pictureDisplay = [this] {
+        RadioButton_quanping->hide();
+        RadioButton_shizhong->hide();
+        return display();
+    };
 
     TextTable* completed = nullptr;
     if (Window* main = Windows::find("Form2")) completed = main->table("ListBox_yijing_wancheng_shiyongmoban_hanghao");
     if (completed) completed->clear();
-    lastBuild_ = BuildPreviewFolders(album, previewOptions(), painter_);
+    lastBuild_ = BuildPreviewFolders(album, options, painter_);
     if (completed)
         for (int row : lastBuild_.completedRows) completed->addRow({QString::number(row)});
 

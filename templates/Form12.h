@@ -7,6 +7,13 @@
 // The build's outcome (an unwrap error, the photos that could not be drawn) stays in
 // lastBuild() for the caller to report once the window has closed.
 //
+// The display of photos in single horizontal templates ("横照模板") is chosen with two radio
+// buttons: 照片全屏显示效果 (the default) draws each photo as its crop says, filling its
+// slot; 照片适中显示效果 draws every photo whole. They can be clicked while the window is
+// open, until the pictures are made (then they are hidden), and the choice stays for later
+// builds and for the making. A slot whose crop was saved in the crop window showing the
+// whole photo (剪裁标记 "shizhong") is drawn whole in either display.
+//
 // Its commands:
 //   Timer_yulan_peizhi_wenjianTimer  the build (fires once)
 //   计算模板照片尺寸数据              Button18Click: the width and height lists of the template
@@ -33,7 +40,7 @@ public:
 
     // Where the build takes the album from and how it paints photos.
     void setBuildSources(std::function<PreviewAlbum()> album, PhotoPainter painter);
-    // The display mode chosen with the two radio buttons.
+    // The display mode chosen with the two radio buttons (the making builds with it too).
     PhotoDisplay display() const;
     // The target area of the preview: the main window's photo area (800 x 450 as designed).
     QSize previewArea() const;

@@ -117,9 +117,18 @@ PanelPlacement SlotPicturePlacement(const QString& category, PhotoDisplay displa
         const QSize size = FitModeSize(slot.photoSize);
         return {size, QRect({0, 0}, size)};
     }
-    if (category == kVerticalCategory)
+    // The fit-mode crop lies in the slot's own box too: a frame lower than 1080 gets a
+    // panel of its own height, or the rows below it would stay white.
+    if (category == kVerticalCategory) {
+        if (slot.slotSize.width() > 0) return {slot.slotSize, slot.fit};
         return {{slot.fit.width() + 2 * slot.fit.left(), kFrameHeight}, slot.fit};
+    }
     return {slot.slotSize, slot.full};
+}
+
+PhotoDisplay SlotDisplay(const QString& category, PhotoDisplay chosen, const PreviewSlot& slot) {
+    if (category == kHorizontalCategory && slot.fitMark) return PhotoDisplay::Fit;
+    return chosen;
 }
 
 QSize ItemDisplaySize(const QString& category, PhotoDisplay display, QSize stage1Panel, QSize item,
@@ -170,9 +179,11 @@ void WriteTemplatePictures(const PreviewTemplate& entry, const QString& folder,
 
     // Stage 1, once per slot, kept in memory.
     QVector<QImage> stage1(entry.slotList.size());
+    QVector<PhotoDisplay> slotDisplay(entry.slotList.size());
     for (int s = 0; s < entry.slotList.size(); ++s) {
         const PreviewSlot& slot = entry.slotList[s];
-        const PanelPlacement placement = SlotPicturePlacement(entry.category, options.display, slot);
+        slotDisplay[s] = SlotDisplay(entry.category, options.display, slot);
+        const PanelPlacement placement = SlotPicturePlacement(entry.category, slotDisplay[s], slot);
         stage1[s] = PaintPhoto(painter, slot.photoPath, slot.photoSize, placement, unreadablePhotos);
     }
 
@@ -185,7 +196,7 @@ void WriteTemplatePictures(const PreviewTemplate& entry, const QString& folder,
         QSize display;
         QImage picture;
         if (source >= 0) {
-            display = ItemDisplaySize(entry.category, options.display, stage1[source].size(), itemSize,
+            display = ItemDisplaySize(entry.category, slotDisplay[source], stage1[source].size(), itemSize,
                                       options.area);
             picture = stage1[source];
         } else {
@@ -246,6 +257,7 @@ PreviewBuildResult BuildPreviewFolders(const PreviewAlbum& album, const PreviewB
 
     PreviewBuildOptions pictures = options;
     pictures.writeBackground = album.hasBackgrounds;
+    if (options.pictureDisplay) pictures.display = options.pictureDisplay();
     for (int i = 0; i < album.templates.size(); ++i) {
         const PreviewTemplate& entry = album.templates[i];
         if (!entry.complete) continue;

@@ -19,11 +19,13 @@
 //
 // Pictures are made in two stages, in the 1920 x 1080 frame the templates are laid out in:
 //
-//   stage 1, per photo slot: the photo painted into a white panel (SlotPicturePlacement);
+//   stage 1, per photo slot: the photo painted into a white panel (SlotPicturePlacement),
+//     in the slot's display (SlotDisplay: a slot of a single horizontal template is drawn
+//     whole when the album's display is fit or its crop was saved showing the whole photo);
 //   stage 2, per picture item k: the stage-1 picture of the last slot whose picture name
 //     occurs in item k, scaled to the item's display size in the target area
-//     (ItemDisplaySize) and written as <item k>.jpg. An item no slot feeds shows the
-//     template's background (black when there is none).
+//     (ItemDisplaySize, in that slot's display) and written as <item k>.jpg. An item no
+//     slot feeds shows the template's background (black when there is none).
 //
 // The target area is a parameter: the main window's 800 x 450 photo area for the preview,
 // the output frame (1280 x 720 ...) for the making. The player scales every picture into
@@ -75,6 +77,7 @@ struct PreviewSlot {
     QSize slotSize;     // the slot's size in the 1920 x 1080 frame
     QRect full;         // the full-mode crop: where the photo lies relative to the slot
     QRect fit;          // the fit-mode crop (vertical templates)
+    bool fitMark = false;  // 剪裁标记 "shizhong": the crop window saved it showing the whole photo
 };
 
 // One used template with what the build needs of it.
@@ -112,10 +115,18 @@ struct PanelPlacement {
 //   横照模板, fit mode      the photo whole in the frame: a landscape photo 1920 wide (1080
 //                           high at most), a square or portrait photo 1080 high; panel =
 //                           picture at (0, 0)
-//   竖照模板               picture = the fit-mode crop, panel (its width + 2 left) x 1080
-// Any other category is placed as 综合模板.
+//   竖照模板               picture = the fit-mode crop, panel = the box the crop was made
+//                           in: the slot's size (a 640 x 960 slot gets a 640 x 960 panel, so
+//                           no white band is left under the photo); a slot of width 0, whose
+//                           photo is drawn from the left edge, (crop width + 2 left) x 1080
+// Any other category is placed as 综合模板. `display` is the slot's own (SlotDisplay).
 PanelPlacement SlotPicturePlacement(const QString& category, PhotoDisplay display,
                                     const PreviewSlot& slot);
+
+// The display a slot is drawn in: in a 横照模板, fit when it was chosen for the album
+// (Form12) or when the slot's crop was saved showing the whole photo (fitMark); `chosen`
+// otherwise (the other categories do not look at it).
+PhotoDisplay SlotDisplay(const QString& category, PhotoDisplay chosen, const PreviewSlot& slot);
 
 // The whole photo of `photo` fitted into the frame, for single horizontal templates in fit
 // mode (1600 x 900 -> 1920 x 1080, 1000 x 400 -> 1920 x 768, square -> 1080 x 1080).
@@ -151,6 +162,9 @@ using PhotoPainter = std::function<PaintedPhoto(const QString& photoPath, QSize 
 struct PreviewBuildOptions {
     QSize area{800, 450};           // the target area the pictures are made for
     PhotoDisplay display = PhotoDisplay::Full;
+    // Asked once as the pictures begin, after the movies are unwrapped, for the display
+    // then (Form12's choice may change while the movies unwrap); empty: `display`.
+    std::function<PhotoDisplay()> pictureDisplay;
     QString extension = ".rar";     // of the movie files
     // Name of intermediate file `pass` when unwrapping the movie of folder n (0: the
     // closing movie), in the template working folder; empty: the preview's names.

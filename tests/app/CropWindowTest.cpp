@@ -137,6 +137,33 @@ TEST_F(CropWindow, ZoomsDragsAndSavesAPhotoInASingleHorizontalTemplate) {
     });
 }
 
+// The whole photo of 照片适中显示 cannot be moved, but is seen as it is: the window's
+// picture shows the photo's red and blue quadrants in their colours, not greyed.
+TEST_F(CropWindow, TheWholePhotoKeepsItsColoursWhileItCannotBeMoved) {
+    buildTestLibrary();
+    run([&](Form2& main) {
+        addPhotos({photo("wide.jpg", {1600, 1200})});
+        const int slot = SlotOf(kHorizontalCategory);
+        ASSERT_GE(slot, 0);
+        inCropWindow(main, [&](Form9& crop) {
+            Choose(crop, slot);
+            crop.findChild<QRadioButton*>("RadioButton_shizhong")->click();
+            ASSERT_EQ(crop.photoPlace(), QRect(100, 0, 600, 450));
+            const QImage seen = crop.grab().toImage();
+            // The centres of the photo's top-left (red) and bottom-right (blue) quadrants.
+            const QColor red = seen.pixelColor(crop.photo()->mapTo(&crop, QPoint(150, 112)));
+            const QColor blue = seen.pixelColor(crop.photo()->mapTo(&crop, QPoint(450, 337)));
+            EXPECT_GT(red.red(), 200) << red.name().toStdString();
+            EXPECT_LT(red.green(), 60) << red.name().toStdString();
+            EXPECT_LT(red.blue(), 60) << red.name().toStdString();
+            EXPECT_GT(blue.blue(), 200) << blue.name().toStdString();
+            EXPECT_LT(blue.red(), 60) << blue.name().toStdString();
+            Drag(crop.photo(), {-40, 20});
+            EXPECT_EQ(crop.photoPlace(), QRect(100, 0, 600, 450));  // it stays put
+        });
+    });
+}
+
 TEST_F(CropWindow, AVerticalTemplateSavesLeftZeroAndAPhotoInThreeSlotsCountsThree) {
     buildTestLibrary();
     run([&](Form2& main) {

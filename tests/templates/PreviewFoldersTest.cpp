@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <optional>
 #include <gtest/gtest.h>
 
+#include "photos/Crop.h"
 #include "platform/LottieMovie.h"
 #include "platform/MoviePictures.h"
 #include "templates/Container.h"
@@ -51,7 +53,6 @@ TEST(PreviewRules, SlotPicturePlacementPerCategoryAndMode) {
         // The crop was made in the slot's own 800 x 450 box.
         {kHorizontalCategory, PhotoDisplay::Full, {{800, 450}, QRect(-10, 20, 900, 500)}},
         {kHorizontalCategory, PhotoDisplay::Fit, {{1920, 1080}, QRect(0, 0, 1920, 1080)}},
-        {kVerticalCategory, PhotoDisplay::Full, {{720, 1080}, QRect(30, 0, 660, 1080)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlotPicturePlacement(c.category, c.display, slot), c.expected) << c.category.toStdString();
@@ -59,6 +60,56 @@ TEST(PreviewRules, SlotPicturePlacementPerCategoryAndMode) {
     const PreviewSlot whole = Slot({1600, 900}, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080), {0, 0});
     EXPECT_EQ(SlotPicturePlacement(kHorizontalCategory, PhotoDisplay::Full, whole),
               (PanelPlacement{{1920, 1080}, QRect(0, 0, 1920, 1080)}));
+}
+
+// A portrait slot's crop lies in the slot's own box, which is often lower than the frame
+// (640 x 960): the panel is that box, so nothing of it stays white below the photo.
+TEST(PreviewRules, APortraitSlotIsPaintedInItsOwnBox) {
+    const struct {
+        QSize slot, photo;
+        PanelPlacement expected;
+    } cases[] = {
+        {{640, 960}, {900, 1600}, {{640, 960}, QRect(50, 0, 540, 960)}},
+        {{640, 960}, {900, 1200}, {{640, 960}, QRect(-40, 0, 720, 960)}},  // wider than the slot: cut
+        {{600, 900}, {600, 800}, {{600, 900}, QRect(-37, 0, 675, 900)}},
+        {{720, 1080}, {900, 1600}, {{720, 1080}, QRect(57, 0, 607, 1080)}},
+        // Width 0: the photo as high as the frame from the left edge, the panel as wide as it.
+        {{0, 0}, {900, 1600}, {{607, 1080}, QRect(0, 0, 607, 1080)}},
+    };
+    for (const auto& c : cases) {
+        const bool widthZero = c.slot.width() == 0;
+        const QSize box = widthZero ? QSize(1920, 1080) : c.slot;
+        const CropValues crop = ComputeCropValues(true, widthZero, box.width(), box.height(), c.photo.width(),
+                                                  c.photo.height(), PhotoSettings{});
+        const PreviewSlot slot =
+            Slot(c.photo, {}, QRect(crop.fitLeft, crop.fitTop, crop.fitWidth, crop.fitHeight), c.slot);
+        EXPECT_EQ(SlotPicturePlacement(kVerticalCategory, PhotoDisplay::Full, slot), c.expected)
+            << c.slot.width() << "x" << c.slot.height() << " " << c.photo.width() << "x" << c.photo.height();
+    }
+}
+
+// Only single landscape templates know the two displays: the album's choice, or a crop the
+// crop window saved showing the whole photo.
+TEST(PreviewRules, ALandscapeSlotIsShownWholeWhenChosenOrSavedSo) {
+    const struct {
+        QString category;
+        PhotoDisplay chosen;
+        bool fitMark;
+        PhotoDisplay expected;
+    } cases[] = {
+        {kHorizontalCategory, PhotoDisplay::Full, false, PhotoDisplay::Full},
+        {kHorizontalCategory, PhotoDisplay::Full, true, PhotoDisplay::Fit},
+        {kHorizontalCategory, PhotoDisplay::Fit, false, PhotoDisplay::Fit},
+        {kHorizontalCategory, PhotoDisplay::Fit, true, PhotoDisplay::Fit},
+        {kAdvancedCategory, PhotoDisplay::Full, true, PhotoDisplay::Full},
+        {kVerticalCategory, PhotoDisplay::Full, true, PhotoDisplay::Full},
+    };
+    for (const auto& c : cases) {
+        PreviewSlot slot = Slot({1600, 1200});
+        slot.fitMark = c.fitMark;
+        EXPECT_EQ(SlotDisplay(c.category, c.chosen, slot), c.expected)
+            << c.category.toStdString() << " chosen " << int(c.chosen) << " mark " << c.fitMark;
+    }
 }
 
 TEST(PreviewRules, ItemDisplaySizeScalesFromTheFrameToTheArea) {
@@ -251,6 +302,80 @@ TEST_F(PreviewBuilder, ASmallerLandscapeSlotIsFilledByItsCrop) {
     for (const QPoint corner : {QPoint(2, 2), QPoint(597, 2), QPoint(2, 334), QPoint(597, 334)})
         EXPECT_GT(picture.pixelColor(corner).red() - picture.pixelColor(corner).blue(), 100)
             << corner.x() << "," << corner.y();  // red, not the panel's white
+}
+
+// A portrait template whose frame is lower than 1080 (640 x 960): the slot picture has the
+// frame's proportions and the photo reaches its last row, in the preview and the making.
+TEST_F(PreviewBuilder, APortraitPhotoFillsALowSlotToItsLastRow) {
+    const struct {
+        QSize area, written;
+    } cases[] = {{{800, 450}, {266, 400}}, {{1280, 720}, {426, 640}}};
+    for (const auto& c : cases) {
+        PreviewAlbum album;
+        album.templates = {used(1, true)};
+        PreviewTemplate& single = album.templates[0];
+        single.widths = {"640"};
+        single.heights = {"960"};
+        PreviewSlot& slot = single.slotList[0];
+        slot.slotSize = {640, 960};
+        slot.photoSize = {900, 1600};
+        slot.fit = QRect(50, 0, 540, 960);  // as matching crops it
+        PreviewBuildOptions options;
+        options.area = c.area;
+        calls_.clear();
+        ASSERT_TRUE(BuildPreviewFolders(album, options, painter()).ok);
+        ASSERT_EQ(calls_.size(), 1);
+        EXPECT_EQ(calls_[0].placement.panel, QSize(640, 960));
+        const QImage picture(PreviewLayout::TemplateFolder(1) + "/xp_1.jpg");
+        ASSERT_EQ(picture.size(), c.written) << c.area.width();
+        for (int y : {0, picture.height() / 2, picture.height() - 2, picture.height() - 1}) {
+            const QColor colour = picture.pixelColor(picture.width() / 2, y);
+            EXPECT_GT(colour.red() - colour.blue(), 100) << "row " << y << " in " << c.area.width();  // red, not white
+        }
+    }
+}
+
+// A single landscape template shows the whole photo, at the photo's own proportions, when
+// its crop was saved so in the crop window or when the album's display is fit, chosen
+// before the build or while its movies unwrap.
+TEST_F(PreviewBuilder, ALandscapeSlotSavedOrChosenWholeShowsTheWholePhoto) {
+    const PanelPlacement filled{{1920, 1080}, QRect(0, 0, 1920, 1440)};
+    const PanelPlacement whole{{1440, 1080}, QRect(0, 0, 1440, 1080)};
+    const struct {
+        const char* what;
+        bool fitMark;
+        PhotoDisplay display;
+        std::optional<PhotoDisplay> chosenWhileUnwrapping;
+        PanelPlacement expected;
+        QSize written;
+    } cases[] = {
+        {"as matched", false, PhotoDisplay::Full, {}, filled, {800, 450}},
+        {"saved whole", true, PhotoDisplay::Full, {}, whole, {600, 450}},
+        {"fit chosen", false, PhotoDisplay::Fit, {}, whole, {600, 450}},
+        {"fit chosen while unwrapping", false, PhotoDisplay::Full, PhotoDisplay::Fit, whole, {600, 450}},
+        {"full chosen while unwrapping", false, PhotoDisplay::Fit, PhotoDisplay::Full, filled, {800, 450}},
+    };
+    for (const auto& c : cases) {
+        PreviewAlbum album;
+        album.templates = {used(0, true)};
+        PreviewSlot& slot = album.templates[0].slotList[0];
+        slot.photoSize = {1600, 1200};
+        slot.full = QRect(0, 0, 1920, 1440);
+        slot.fit = QRect(240, 0, 1440, 1080);
+        slot.fitMark = c.fitMark;
+        PreviewBuildOptions options;
+        options.display = c.display;
+        if (c.chosenWhileUnwrapping) {
+            const PhotoDisplay later = *c.chosenWhileUnwrapping;
+            options.pictureDisplay = [later] { return later; };
+        }
+        calls_.clear();
+        ASSERT_TRUE(BuildPreviewFolders(album, options, painter()).ok) << c.what;
+        ASSERT_EQ(calls_.size(), 1) << c.what;
+        EXPECT_EQ(calls_[0].placement, c.expected) << c.what;
+        const QImage picture(PreviewLayout::TemplateFolder(1) + "/xp_1.jpg");
+        EXPECT_EQ(picture.size(), c.written) << c.what;
+    }
 }
 
 TEST_F(PreviewBuilder, TheAdvancedItemWithoutASlotOfItsOwnShowsItsSlotsPhoto) {
