@@ -20,82 +20,6 @@
 
 namespace {
 
-// A picture of the album at `size`: a hard cut to a new colour every second, and in every
-// other second a fresh grain each frame, so that quiet seconds fill the decoder's buffer and
-// the busy ones after them drain it (the peaks a disc must bound).
-QImage AlbumPicture(QSize size, int frame, bool grain = true) {
-    QImage picture(size, QImage::Format_RGB32);
-    const int second = frame / 25;
-    const QColor base = QColor::fromHsv((second * 70) % 360, 200, 200);
-    if (!grain) {
-        // A plain colour with a square moving across it.
-        picture.fill(base);
-        const int side = size.height() / 4;
-        for (int y = side; y < 2 * side; ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)) + (frame * 8) % (size.width() - side), side,
-                        qRgb(250, 250, 250));
-        return picture;
-    }
-    quint32 seed = 0x9E3779B9u * quint32(second % 2 ? frame + 1 : second + 1);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int grain = int(seed >> 26) - 32;
-            line[x] = qRgb(std::clamp(base.red() + grain, 0, 255), std::clamp(base.green() + grain, 0, 255),
-                           std::clamp(base.blue() + grain, 0, 255));
-        }
-    }
-    return picture;
-}
-
-struct AlbumJob {
-    int format = kMclDvd;
-    int system = kMclPal;
-    QSize frame;           // MclVideoSetFormat
-    QSize picture;         // the size the album is painted at
-    int frames = 100;      // source frames of 1/25 s
-    bool high = true;
-    bool grain = true;     // pictures of fresh grain (AlbumPicture), else plain
-    QString song;
-};
-
-// Makes the album through the library's call sequence; answers the error text, empty when made.
-QString MakeAlbum(const AlbumJob& job, const TempDir& dir, const QString& out) {
-    const QString framePath = dir.file("frame.bmp");
-    AlbumPicture(job.picture, 0, job.grain).save(framePath, "BMP");
-    MclHandle h = MclCreate();
-    MclList video = MclListCreate();
-    MclList audio = MclListCreate();
-    MclAssignVideoSource(h, [&](MclSource s, int i) {
-        QString name;
-        if (MclListGetName(video, i, name)) MclSourceSetFile(s, name);
-        else MclSourceFinished(s);
-    });
-    MclAssignVideoFunc(h, [&](MclHandle handle, quintptr, int frame) {
-        MclVideoSetFramePicture(handle, framePath, AlbumPicture(job.picture, frame, job.grain));
-    });
-    MclAssignAudioSource(h, [&](MclSource s, int i) {
-        QString name;
-        if (MclListGetName(audio, i, name)) MclSourceSetFile(s, name);
-        else MclSourceFinished(s);
-    });
-    MclAssignError(h, [](MclHandle, quintptr, int* answer) { *answer = kMclAnswerStop; });
-    for (int i = 0; i < job.frames; ++i) MclListAdd(video, framePath, kMclVideoEntry, 0, 0);
-    if (!job.song.isEmpty()) MclListAdd(audio, job.song, kMclAudioEntry, 0, 0);
-    MclSetFormatPreset(h, job.format, job.system);
-    MclVideoSetFormat(h, job.frame.width(), job.frame.height(), 32);
-    if (job.high) MclVideoSetBitRate(h, 20000, 1, 100000);
-    MclVideoSetFileName(h, out);
-    MclAudioSetFileName(h, out);
-    const bool made = MclConvert(h);
-    const QString error = made ? QString() : MclGetErrorStr() + " (not made)";
-    MclListFree(video);
-    MclListFree(audio);
-    MclFree(h);
-    return error;
-}
-
 QString Song(const TempDir& dir, double seconds) {
     TestSongOptions options;
     options.seconds = seconds;
@@ -262,7 +186,7 @@ class DiscStreams : public ::testing::TestWithParam<DiscCase> {};
 TEST_P(DiscStreams, TheDiscToolsTakeTheStreamAndItsImageReadsBack) {
     const DiscCase& c = GetParam();
     TempDir dir;
-    AlbumJob job;
+    TestAlbum job;
     job.format = c.format;
     job.system = c.system;
     job.frame = c.frame;
@@ -270,7 +194,7 @@ TEST_P(DiscStreams, TheDiscToolsTakeTheStreamAndItsImageReadsBack) {
     job.song = Song(dir, 5.0);
     ASSERT_FALSE(job.song.isEmpty());
     const QString album = dir.file("album.mpg");
-    ASSERT_EQ(MakeAlbum(job, dir, album), "");
+    ASSERT_EQ(MakeTestAlbum(job, dir.path(), album), "");
     const StreamPlan plan = PlanStream(c.format, c.system, c.frame.width(), c.frame.height(), true, 20000000);
     const bool dvd = c.format == kMclDvd, ntsc = c.system == kMclNtsc;
 
@@ -357,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 2324 bytes, and the disc holds the whole stream.
 TEST(DiscStreams, AStandardVcdAt1280x720ReadsBackWhole) {
     TempDir dir;
-    AlbumJob job;
+    TestAlbum job;
     job.format = kMclVcd;
     job.frame = job.picture = {1280, 720};
     job.frames = 25 * 20;
@@ -366,7 +290,7 @@ TEST(DiscStreams, AStandardVcdAt1280x720ReadsBackWhole) {
     job.song = Song(dir, 20.0);
     ASSERT_FALSE(job.song.isEmpty());
     const QString album = dir.file("album.mpg");
-    ASSERT_EQ(MakeAlbum(job, dir, album), "");
+    ASSERT_EQ(MakeTestAlbum(job, dir.path(), album), "");
     const DiscFacts facts = ReadDiscFacts(album, 2324);
     EXPECT_EQ(facts.packsOffGrid, 0);
     EXPECT_EQ(facts.frames, 500);
@@ -381,12 +305,12 @@ TEST(DiscStreams, AStandardVcdAt1280x720ReadsBackWhole) {
 TEST(DiscStreams, ComputerRowsWriteTheirPlansNumbers) {
     for (int format : {kMclSvcd, kMclDvd}) {
         TempDir dir;
-        AlbumJob job;
+        TestAlbum job;
         job.format = format;
         job.frame = job.picture = {640, 368};
         job.frames = 50;
         const QString album = dir.file("album.mpg");
-        ASSERT_EQ(MakeAlbum(job, dir, album), "");
+        ASSERT_EQ(MakeTestAlbum(job, dir.path(), album), "");
         const StreamPlan plan = PlanStream(format, kMclPal, 640, 368, true, 20000000);
         const DiscFacts facts = ReadDiscFacts(album, plan.packSize);
         SCOPED_TRACE(format);

@@ -1,5 +1,8 @@
 #include "tests/support/DiscFacts.h"
 
+#include "platform/ConversionLibrary.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,6 +51,67 @@ int PacksOffGrid(const QByteArray& bytes, int packSize) {
 }
 
 }  // namespace
+
+QImage TestAlbumPicture(QSize size, int frame, bool grain) {
+    QImage picture(size, QImage::Format_RGB32);
+    const int second = frame / 25;
+    const QColor base = QColor::fromHsv((second * 70) % 360, 200, 200);
+    if (!grain) {
+        // A plain colour with a square moving across it.
+        picture.fill(base);
+        const int side = size.height() / 4;
+        for (int y = side; y < 2 * side; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)) + (frame * 8) % (size.width() - side), side,
+                        qRgb(250, 250, 250));
+        return picture;
+    }
+    quint32 seed = 0x9E3779B9u * quint32(second % 2 ? frame + 1 : second + 1);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 26) - 32;
+            line[x] = qRgb(std::clamp(base.red() + grain, 0, 255), std::clamp(base.green() + grain, 0, 255),
+                           std::clamp(base.blue() + grain, 0, 255));
+        }
+    }
+    return picture;
+}
+
+QString MakeTestAlbum(const TestAlbum& job, const QString& folder, const QString& out) {
+    const QString framePath = QDir(folder).filePath("frame.bmp");
+    TestAlbumPicture(job.picture, 0, job.grain).save(framePath, "BMP");
+    MclHandle h = MclCreate();
+    MclList video = MclListCreate();
+    MclList audio = MclListCreate();
+    MclAssignVideoSource(h, [&](MclSource s, int i) {
+        QString name;
+        if (MclListGetName(video, i, name)) MclSourceSetFile(s, name);
+        else MclSourceFinished(s);
+    });
+    MclAssignVideoFunc(h, [&](MclHandle handle, quintptr, int frame) {
+        MclVideoSetFramePicture(handle, framePath, TestAlbumPicture(job.picture, frame, job.grain));
+    });
+    MclAssignAudioSource(h, [&](MclSource s, int i) {
+        QString name;
+        if (MclListGetName(audio, i, name)) MclSourceSetFile(s, name);
+        else MclSourceFinished(s);
+    });
+    MclAssignError(h, [](MclHandle, quintptr, int* answer) { *answer = kMclAnswerStop; });
+    for (int i = 0; i < job.frames; ++i) MclListAdd(video, framePath, kMclVideoEntry, 0, 0);
+    if (!job.song.isEmpty()) MclListAdd(audio, job.song, kMclAudioEntry, 0, 0);
+    MclSetFormatPreset(h, job.format, job.system);
+    MclVideoSetFormat(h, job.frame.width(), job.frame.height(), 32);
+    if (job.high) MclVideoSetBitRate(h, 20000, 1, 100000);
+    MclVideoSetFileName(h, out);
+    MclAudioSetFileName(h, out);
+    const bool made = MclConvert(h);
+    const QString error = made ? QString() : MclGetErrorStr() + " (not made)";
+    MclListFree(video);
+    MclListFree(audio);
+    MclFree(h);
+    return error;
+}
 
 DiscFacts ReadDiscFacts(const QString& path, int packSize) {
     DiscFacts facts;

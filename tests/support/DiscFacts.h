@@ -1,14 +1,38 @@
 #pragma once
-// What a disc tool or a player sees in an MPEG program stream: the numbers of its sequence
-// header and pack headers, how its packs lie, its peak video bit rate, read with libavformat
-// and from the bytes themselves; and running the disc tools (dvdauthor, vcdimager, lsdvd,
+// Disc albums for the tests: a short album made through the conversion library; what a
+// disc tool or a player sees in its MPEG program stream (the numbers of its sequence header
+// and pack headers, how its packs lie, its peak video bit rate), read with libavformat and
+// from the bytes themselves; and running the disc tools (dvdauthor, vcdimager, lsdvd,
 // vcdxrip) on it.
 
+#include <QImage>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include "tests/support/Tools.h"
+
+// A picture of the album at `size` for frame `frame`: a hard cut to a new colour every
+// second, and with `grain` in every other second a fresh grain each frame, so that quiet
+// seconds fill the decoder's buffer and the busy ones after them drain it (the peaks a disc
+// must bound); without it a plain colour with a square moving across.
+QImage TestAlbumPicture(QSize size, int frame, bool grain = true);
+
+struct TestAlbum {
+    int format = 2;        // kMclDvd
+    int system = 0;        // kMclPal
+    QSize frame;           // MclVideoSetFormat
+    QSize picture;         // the size the album is painted at
+    int frames = 100;      // source frames of 1/25 s
+    bool high = true;      // MclVideoSetBitRate(20000, 1, 100000)
+    bool grain = true;     // TestAlbumPicture's grain
+    QString song;          // empty: silence
+};
+
+// Makes `album` into `out` through the library's call sequence, its frame file in `folder`;
+// answers the library's error text, empty when made.
+QString MakeTestAlbum(const TestAlbum& album, const QString& folder, const QString& out);
 
 struct DiscFacts {
     QString error;              // empty when the file was read
