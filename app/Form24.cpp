@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/DialogParts.h"
+#include "app/Form6.h"
 #include "app/Messages.h"
 #include "platform/CaptionBar.h"
 #include "production/AlbumFormat.h"
@@ -97,8 +98,21 @@ Form24::Form24(QWidget* parent) : Window("Form24", "选择相册类型", parent)
 
 void Form24::fillFor(const QString& type) {
     Edit_quxiao.clear();
+    // The disc row follows the TV system of 画面质量.
+    const Form6* quality = Windows::get<Form6>();
+    const TvSystem system = quality ? quality->tvSystem() : TvSystem::Pal;
+    const QStringList widths = OutputWidths(type, system), heights = OutputHeights(type, system);
+    for (auto [name, items] : {std::pair{WidthListName(type), &widths}, {HeightListName(type), &heights}}) {
+        if (auto* list = findChild<QComboBox*>(name)) {
+            list->clear();
+            list->addItems(*items);
+        }
+    }
+    QStringList entries = OutputSizeEntries(widths, heights);
+    if (const int disc = DiscSizeRow(type); disc >= 0 && disc < entries.size())
+        entries[disc] += DiscRowNote(type);
     ComboBox_xuanze_shuchu_chicun->clear();
-    ComboBox_xuanze_shuchu_chicun->addItems(OutputSizeEntries(OutputWidths(type), OutputHeights(type)));
+    ComboBox_xuanze_shuchu_chicun->addItems(entries);
     Edit_shuchu_leixing = type;
     Button5Click();
     Edit_xiangce_mingcheng.clear();

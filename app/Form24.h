@@ -4,7 +4,9 @@
 // A make command fills the window for an album type (fillFor) and shows it modally. The
 // window keeps, per album type, the two hidden lists of its size rows (ComboBox_vcd_1 with
 // the widths, ComboBox_vcd_2 with the heights, ... for all seven types; see
-// production/AlbumFormat.h) and shows the rows of the current type in the size list.
+// production/AlbumFormat.h) and shows the rows of the current type in the size list. VCD,
+// SVCD and DVD end with their disc row, whose size follows the TV system of 画面质量 (Form6)
+// when the window is filled, and whose text carries a note: "720 × 576（DVD 光盘标准）".
 //
 // Fields the making reads: Edit_chicun_width, Edit_chicun_height (the chosen size, taken
 // from the type's lists by the chosen row, not parsed from the text), Edit_xiangce_mingcheng
@@ -30,8 +32,9 @@ class Form24 : public Window {
 public:
     explicit Form24(QWidget* parent = nullptr);
 
-    // Fills the window for album type `type`: result word emptied, the type's size rows
-    // listed with row 4 chosen, the name emptied.
+    // Fills the window for album type `type`: result word emptied, the type's size rows in
+    // the current TV system listed (and its hidden lists filled) with row 4 chosen, the name
+    // emptied.
     void fillFor(const QString& type);
 
     QComboBox* ComboBox_xuanze_shuchu_chicun;  // the size rows of the current type

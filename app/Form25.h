@@ -18,6 +18,10 @@
 //                     memory; at a movie's last frame its picture becomes the hand-over
 //                     picture of the next template and the next movie (or the closing movie)
 //                     is loaded
+//   AuthorDiscImage   after the album pass at the disc row of VCD, SVCD or DVD: the disc
+//                     image beside the album (platform/DiscImage.h), logged, the general
+//                     bar showing its progress; a failure shows the program's complaint and
+//                     ends the making, the album file staying
 //   FinishAlbum       Timer_guanbi_chuangkou, 2 s after the last frame (and only once the
 //                     conversion has returned): the optional DVD-to-VCD pass, the save
 //                     folder opened when asked, the window closed
@@ -110,6 +114,7 @@ private:
     bool waitForMovieStart();
     void LoadSongLyrics(int planRow);
     void ShowLyricLine();
+    bool AuthorDiscImage();
     void FailMaking(const QString& message);
     void EndMaking(bool removePartial);
     void openSaveFolder();

@@ -212,6 +212,8 @@ void Form25::RunConversion() {
         FailMaking("无法写入视频文件 " + QFileInfo(edVideoOut).fileName() + "：" + reason);
         return;
     }
+    if (albumPass && !AuthorDiscImage())
+        return;
     // Finished: FinishAlbum runs from its timer (already enabled at the last frame).
     Timer_guanbi_chuangkou->setEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include "app/Form25.h"
 #include "app/Form25Lyrics.h"
 #include "app/Form2.h"
+#include "app/Form6.h"
 #include "app/Messages.h"
 #include "app/Program.h"
 #include "photos/SlotTable.h"
@@ -23,6 +24,7 @@
 #include "platform/Jpeg.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
+#include "production/AlbumFormat.h"
 #include "production/MakingPlan.h"
 #include "production/MakingWords.h"
 #include "app/PreviewBuild.h"
@@ -175,6 +177,16 @@ void Form25::ApplyOutputSize() {
     const QString height = form24 ? form24->field("Edit_chicun_height") : QString();
     Edit_Falsh_Width = Edit_Zhaopian_Width = width;
     Edit_Falsh_Height = Edit_Zhaopian_Height = height;
+    // At a disc row the album is painted at its 16:9 picture as the disc shows it.
+    Form2* main = Windows::get<Form2>();
+    const Form6* quality = Windows::get<Form6>();
+    const QSize picture = AlbumPictureSize(main ? main->state().Edit_xiangce_leixing : QString(),
+                                           quality ? quality->tvSystem() : TvSystem::Pal,
+                                           QSize(width.toInt(), height.toInt()));
+    if (picture != QSize(width.toInt(), height.toInt())) {
+        Edit_Falsh_Width = Edit_Zhaopian_Width = QString::number(picture.width());
+        Edit_Falsh_Height = Edit_Zhaopian_Height = QString::number(picture.height());
+    }
 }
 
 // The same folders the preview builds (templates/PreviewFolders.h), with the pictures made

@@ -394,20 +394,14 @@ bool ConversionRun::Run() {
 
     ConversionOutputSettings settings;
     settings.path = h_->videoOut;
-    settings.preset = PresetFor(h_->format);
-    settings.rate = FrameRateFor(h_->system);
-    settings.gopSize = GopSizeFor(settings.preset, h_->system);
-    settings.width = h_->width;
-    settings.height = h_->height;
-    settings.highQuality = h_->highQuality;
-    settings.maxBitRate = h_->maxKbps * 1000;
+    settings.plan = PlanStream(h_->format, h_->system, h_->width, h_->height, h_->highQuality, h_->maxKbps * 1000);
     QString error;
     if (!output_.Open(settings, error)) {
         AskError(h_, error);
         return false;
     }
-    worker_ = std::make_unique<ConversionWorker>(output_, songs_.get(), settings.rate);
-    timeline_ = std::make_unique<FrameTimeline>(settings.rate, h_->keepDuration,
+    worker_ = std::make_unique<ConversionWorker>(output_, songs_.get(), settings.plan.rate);
+    timeline_ = std::make_unique<FrameTimeline>(settings.plan.rate, h_->keepDuration,
                                                 [this](const QImage& p, int n) { return Emit(p, n); });
     worker_->Start();
     const bool read = ReadVideo();

@@ -47,7 +47,10 @@
 // song the file still has one (silent) audio stream.
 //
 // Output: frame size from MclVideoSetFormat; preset (container, codecs, rates) from
-// MclSetFormatPreset; see ConversionPresets.h. PAL is 25 frames per second; NTSC is
+// MclSetFormatPreset; see ConversionPresets.h. At the disc frame of a VCD, SVCD or DVD
+// preset in its TV system (352 x 288, 480 x 576, 720 x 576 in PAL) the file is that disc
+// standard's stream, shown at 4:3 (VCD, SVCD) or 16:9 (DVD); a picture whose shape is not
+// the shown frame's keeps its proportions inside it, black around (ConversionPresets.h). PAL is 25 frames per second; NTSC is
 // 30000/1001, and with keep duration on (the default) source frames are repeated so that
 // the file lasts as long as the sources; with it off every source frame becomes one output
 // frame. The same path for video and audio gives one multiplexed file (the only layout

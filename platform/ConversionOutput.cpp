@@ -94,6 +94,7 @@ struct ConversionOutput::Impl {
     AVPacket* packet = nullptr;
     SwsContext* sws = nullptr;
     QSize swsFrom;
+    QRect area;                    // where pictures of size swsFrom go in the frame
     std::vector<int16_t> pending;  // one block of interleaved stereo for the sound encoder
     int audioFill = 0;             // sample frames waiting in pending
     bool fileOpen = false;
@@ -138,19 +139,20 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
     Close();
     Impl& d = *d_;
     d.settings = settings;
+    const StreamPlan& plan = settings.plan;
     videoFrames_ = 0;
     audioSamples_ = 0;
     colourNs_ = encodeNs_ = 0;
-    sampleRate_ = settings.preset.sampleRate;
+    sampleRate_ = plan.preset.sampleRate;
     const QByteArray path = settings.path.toUtf8();
     const QString name = QFileInfo(settings.path).fileName();
-    if (settings.width < 16 || settings.height < 16 || settings.width % 2 || settings.height % 2) {
+    if (plan.width < 16 || plan.height < 16 || plan.width % 2 || plan.height % 2) {
         error = QStringLiteral("无法写入视频文件 %1：画面尺寸 %2 × %3 无效")
-                    .arg(name).arg(settings.width).arg(settings.height);
+                    .arg(name).arg(plan.width).arg(plan.height);
         return false;
     }
     int code = avformat_alloc_output_context2(&d.format, nullptr,
-                                              settings.preset.muxer.toLatin1().constData(),
+                                              plan.preset.muxer.toLatin1().constData(),
                                               path.constData());
     if (code < 0 || !d.format) {
         error = Failed(settings.path, QStringLiteral("无法建立输出格式"), code);
@@ -158,43 +160,33 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
     }
     const int formatFlags = d.format->oformat->flags;
 
-    const qint64 bitRate = VideoBitRate(settings.preset, settings.highQuality, settings.width, settings.height);
     QString what;
-    d.video = OpenEncoder(settings.preset.videoCodec, [&](AVCodecContext* c) {
-        c->width = settings.width;
-        c->height = settings.height;
+    d.video = OpenEncoder(plan.preset.videoCodec, [&](AVCodecContext* c) {
+        c->width = plan.width;
+        c->height = plan.height;
         c->pix_fmt = AV_PIX_FMT_YUV420P;
-        c->time_base = AVRational{settings.rate.den, settings.rate.num};
-        c->framerate = AVRational{settings.rate.num, settings.rate.den};
-        c->gop_size = settings.gopSize;
-        c->max_b_frames = settings.preset.bFrames;
-        c->sample_aspect_ratio = AVRational{1, 1};
+        c->time_base = AVRational{plan.rate.den, plan.rate.num};
+        c->framerate = AVRational{plan.rate.num, plan.rate.den};
+        c->gop_size = plan.gopSize;
+        c->max_b_frames = plan.preset.bFrames;
+        c->sample_aspect_ratio = AVRational{plan.sarNum, plan.sarDen};
         c->thread_count = 2;
-        if (settings.preset.constantQuality()) {
+        c->rc_max_rate = plan.maxRate;
+        c->rc_buffer_size = plan.bufferBits;
+        if (plan.crf > 0) {
             // x264 at a constant quality; its own frame threads keep both cores busy.
-            const int crf = settings.highQuality ? settings.preset.highCrf : settings.preset.standardCrf;
-            av_opt_set(c->priv_data, "crf", QByteArray::number(crf).constData(), 0);
+            av_opt_set(c->priv_data, "crf", QByteArray::number(plan.crf).constData(), 0);
             av_opt_set(c->priv_data, "preset", "veryfast", 0);
             av_opt_set(c->priv_data, "profile", "high", 0);
             c->thread_type = FF_THREAD_FRAME;
-            if (settings.highQuality && settings.maxBitRate > 0) {
-                c->rc_max_rate = settings.maxBitRate;
-                c->rc_buffer_size = int(std::min<qint64>(settings.maxBitRate * 2, INT32_MAX));
-            }
             return;
         }
-        c->bit_rate = bitRate;
-        if (settings.highQuality && settings.maxBitRate > 0) {
-            c->rc_max_rate = std::max(settings.maxBitRate, bitRate);
-            c->rc_buffer_size = int(std::min<qint64>(c->rc_max_rate, 1835008 * 8));
-        } else if (settings.preset.muxer == QLatin1String("vcd")) {
-            // A constant rate, as video CDs are read at one speed.
-            c->rc_min_rate = c->rc_max_rate = bitRate;
-            c->rc_buffer_size = 40 * 1024 * 8;
-        } else {
-            c->rc_max_rate = bitRate * 2;
-            c->rc_buffer_size = int(std::min<qint64>(bitRate, 1835008 * 8));
-        }
+        c->bit_rate = plan.bitRate;
+        c->rc_min_rate = plan.minRate;
+        if (plan.scanOffsets)
+            av_opt_set_int(c->priv_data, "scan_offset", 1, 0);
+        if (!plan.keyFramesAtCuts)
+            av_opt_set_int(c, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
         c->thread_type = FF_THREAD_SLICE;
     }, formatFlags, what);
     if (!d.video) {
@@ -202,12 +194,12 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
         Close();
         return false;
     }
-    d.audio = OpenEncoder(settings.preset.audioCodec, [&](AVCodecContext* c) {
-        c->sample_rate = settings.preset.sampleRate;
+    d.audio = OpenEncoder(plan.preset.audioCodec, [&](AVCodecContext* c) {
+        c->sample_rate = plan.preset.sampleRate;
         c->sample_fmt = SampleFormatOf(c->codec);
         av_channel_layout_default(&c->ch_layout, 2);
-        c->bit_rate = settings.preset.audioKbps * 1000;
-        c->time_base = AVRational{1, settings.preset.sampleRate};
+        c->bit_rate = plan.preset.audioKbps * 1000;
+        c->time_base = AVRational{1, plan.preset.sampleRate};
     }, formatFlags, what);
     if (!d.audio) {
         error = QStringLiteral("无法写入视频文件 %1：%2").arg(name, what);
@@ -219,18 +211,23 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
     avcodec_parameters_from_context(d.videoStream->codecpar, d.video);
     d.videoStream->time_base = d.video->time_base;
     d.videoStream->avg_frame_rate = d.video->framerate;
+    d.videoStream->sample_aspect_ratio = d.video->sample_aspect_ratio;
+    // The encoder's buffer and rates go with the stream: the MPEG multiplexer sizes its
+    // buffer bounds from them (without them it assumes 230 KiB).
+    for (int i = 0; i < d.video->nb_coded_side_data; ++i) {
+        const AVPacketSideData& side = d.video->coded_side_data[i];
+        if (uint8_t* copy = av_stream_new_side_data(d.videoStream, side.type, side.size))
+            std::copy(side.data, side.data + side.size, copy);
+    }
     d.audioStream = avformat_new_stream(d.format, nullptr);
     avcodec_parameters_from_context(d.audioStream->codecpar, d.audio);
     d.audioStream->time_base = d.audio->time_base;
 
-    // Program streams carry a fixed multiplex rate; raise it when the chosen rates need more
-    // than the standard's, so that the muxer never runs short.
-    if (settings.preset.programStream()) {
-        const qint64 needed = (std::max<qint64>(d.video->rc_max_rate, bitRate) + d.audio->bit_rate) * 11 / 10;
-        const qint64 standard = settings.preset.muxer == QLatin1String("vcd") ? 1411200 : 10080000;
-        if (needed > standard)
-            av_opt_set_int(d.format->priv_data, "muxrate", needed, 0);
-    }
+    // Program streams: packs of the plan's size at the plan's multiplex rate.
+    if (plan.packSize > 0)
+        d.format->packet_size = unsigned(plan.packSize);
+    if (plan.muxRate > 0)
+        av_opt_set_int(d.format->priv_data, "muxrate", plan.muxRate, 0);
 
     if (!(formatFlags & AVFMT_NOFILE)) {
         code = avio_open(&d.format->pb, path.constData(), AVIO_FLAG_WRITE);
@@ -244,7 +241,7 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
     // MP4 and QuickTime files carry their index before the media, so they play while
     // they download.
     AVDictionary* options = nullptr;
-    if (settings.preset.muxer == QLatin1String("mp4") || settings.preset.muxer == QLatin1String("mov"))
+    if (plan.preset.muxer == QLatin1String("mp4") || plan.preset.muxer == QLatin1String("mov"))
         av_dict_set(&options, "movflags", "+faststart", 0);
     code = avformat_write_header(d.format, &options);
     av_dict_free(&options);
@@ -257,12 +254,12 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
 
     d.videoFrame = av_frame_alloc();
     d.videoFrame->format = AV_PIX_FMT_YUV420P;
-    d.videoFrame->width = settings.width;
-    d.videoFrame->height = settings.height;
+    d.videoFrame->width = plan.width;
+    d.videoFrame->height = plan.height;
     av_frame_get_buffer(d.videoFrame, 0);
     d.audioFrame = av_frame_alloc();
     d.audioFrame->format = d.audio->sample_fmt;
-    d.audioFrame->sample_rate = settings.preset.sampleRate;
+    d.audioFrame->sample_rate = plan.preset.sampleRate;
     av_channel_layout_default(&d.audioFrame->ch_layout, 2);
     d.audioFrame->nb_samples = d.audio->frame_size > 0 ? d.audio->frame_size : 1152;
     av_frame_get_buffer(d.audioFrame, 0);
@@ -295,12 +292,13 @@ bool ConversionOutput::WriteVideo(const QImage& picture, QString& error) {
     QImage source = picture;
     if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32)
         source = source.convertToFormat(QImage::Format_RGB32);
+    const StreamPlan& plan = d.settings.plan;
     if (!d.sws || d.swsFrom != source.size()) {
         sws_freeContext(d.sws);
+        d.area = PictureArea(plan, source.size());
         d.sws = sws_getContext(source.width(), source.height(), AV_PIX_FMT_RGB32,
-                               d.settings.width, d.settings.height, AV_PIX_FMT_YUV420P,
-                               source.size() == QSize(d.settings.width, d.settings.height)
-                                   ? SWS_POINT : SWS_BICUBIC,
+                               d.area.width(), d.area.height(), AV_PIX_FMT_YUV420P,
+                               source.size() == d.area.size() ? SWS_POINT : SWS_BICUBIC,
                                nullptr, nullptr, nullptr);
         d.swsFrom = source.size();
     }
@@ -313,7 +311,21 @@ bool ConversionOutput::WriteVideo(const QImage& picture, QString& error) {
     clock.start();
     const uint8_t* planes[1] = {source.constBits()};
     const int strides[1] = {int(source.bytesPerLine())};
-    sws_scale(d.sws, planes, strides, 0, source.height(), d.videoFrame->data, d.videoFrame->linesize);
+    AVFrame* frame = d.videoFrame;
+    if (d.area.size() == QSize(plan.width, plan.height)) {
+        sws_scale(d.sws, planes, strides, 0, source.height(), frame->data, frame->linesize);
+    } else {
+        // Black bars around the picture (the area lies on even lines and columns).
+        const int chromaHeight = plan.height / 2;
+        std::fill_n(frame->data[0], size_t(frame->linesize[0]) * plan.height, uint8_t(16));
+        std::fill_n(frame->data[1], size_t(frame->linesize[1]) * chromaHeight, uint8_t(128));
+        std::fill_n(frame->data[2], size_t(frame->linesize[2]) * chromaHeight, uint8_t(128));
+        const int x = d.area.x(), y = d.area.y();
+        uint8_t* into[3] = {frame->data[0] + y * frame->linesize[0] + x,
+                            frame->data[1] + y / 2 * frame->linesize[1] + x / 2,
+                            frame->data[2] + y / 2 * frame->linesize[2] + x / 2};
+        sws_scale(d.sws, planes, strides, 0, source.height(), into, frame->linesize);
+    }
     colourNs_ += clock.nsecsElapsed();
     clock.restart();
     d.videoFrame->pts = videoFrames_;

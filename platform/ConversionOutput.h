@@ -18,13 +18,7 @@
 
 struct ConversionOutputSettings {
     QString path;
-    ConversionPreset preset;
-    FrameRate rate;
-    int gopSize = 12;
-    int width = 720;
-    int height = 576;
-    bool highQuality = false;
-    qint64 maxBitRate = 0;  // bit/s ceiling of the high quality; 0 = none
+    StreamPlan plan;  // container, codecs, frame, rates, buffer, packs (PlanStream)
 };
 
 class ConversionOutput {
@@ -37,7 +31,8 @@ public:
     // Creates the encoders and the file and writes the container's header.
     bool Open(const ConversionOutputSettings& settings, QString& error);
     // Encodes `picture` as the next video frame; it is converted to the output's colours
-    // and, when its size differs, scaled to the frame size.
+    // and, when its size differs, scaled into the plan's PictureArea for it (the whole frame
+    // when its shape is the frame's shown shape, else letterboxed in black).
     bool WriteVideo(const QImage& picture, QString& error);
     // Encodes `frames` sample frames of interleaved stereo at the preset's rate.
     bool WriteAudio(const int16_t* pcm, int frames, QString& error);

@@ -1,6 +1,7 @@
 #include "platform/ConversionSources.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -73,11 +74,17 @@ bool MovieFrames::Next(QImage& picture, qint64& start) {
             start = d.nextStart;
             d.nextStart += frameUnits;
             end_ = d.nextStart;
+            // Pictures of square pixels: a frame of other samples (a 16:9 DVD's 720 x 576)
+            // is widened or narrowed to the shape it is shown at.
+            const AVRational sar = av_guess_sample_aspect_ratio(d.format, d.format->streams[d.stream], d.frame);
+            int width = d.frame->width;
+            if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
+                width = std::max(2, int(av_rescale(d.frame->width, sar.num, sar.den)) / 2 * 2);
             d.sws = sws_getCachedContext(d.sws, d.frame->width, d.frame->height,
-                                         AVPixelFormat(d.frame->format), d.frame->width,
+                                         AVPixelFormat(d.frame->format), width,
                                          d.frame->height, AV_PIX_FMT_RGB32, SWS_BICUBIC,
                                          nullptr, nullptr, nullptr);
-            picture = QImage(d.frame->width, d.frame->height, QImage::Format_RGB32);
+            picture = QImage(width, d.frame->height, QImage::Format_RGB32);
             uint8_t* planes[1] = {picture.bits()};
             int strides[1] = {int(picture.bytesPerLine())};
             sws_scale(d.sws, d.frame->data, d.frame->linesize, 0, d.frame->height, planes, strides);

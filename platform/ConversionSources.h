@@ -19,7 +19,8 @@ constexpr qint64 kStillFrameUnits = kTimeUnitsPerSecond / 25;
 // True when `path` names a still picture (".bmp", ".jpg", ".jpeg", ".png").
 bool IsStillPicture(const QString& path);
 
-// A movie file's video frames, decoded one after another as RGB32 pictures.
+// A movie file's video frames, decoded one after another as RGB32 pictures of square
+// pixels: a frame flagged with other samples is scaled to the width it is shown at.
 class MovieFrames {
 public:
     MovieFrames();

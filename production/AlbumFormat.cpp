@@ -34,24 +34,51 @@ QString DvdToVcdFilePath(const QString& albumFile) {
     return album.dir().filePath(album.completeBaseName() + "_VCD.mpg");
 }
 
-QVector<QSize> OutputSizes(const QString& type) {
+QVector<QSize> OutputSizes(const QString& type, TvSystem system) {
     if (!AlbumTypes().contains(type)) return {};
     QVector<QSize> sizes = CommonSizes();
     if (type == "VCD") sizes.resize(kDefaultSizeRow + 1);
     if (type == "WMV" || type == "MOV") sizes[7] = QSize(1920, 1088);
+    const QSize disc = DiscFrameSize(ConversionFormatOf(type), FormatPresetNumber(system));
+    if (!disc.isEmpty()) sizes.append(disc);
     return sizes;
 }
 
-QStringList OutputWidths(const QString& type) {
+QStringList OutputWidths(const QString& type, TvSystem system) {
     QStringList widths;
-    for (QSize size : OutputSizes(type)) widths.append(QString::number(size.width()));
+    for (QSize size : OutputSizes(type, system)) widths.append(QString::number(size.width()));
     return widths;
 }
 
-QStringList OutputHeights(const QString& type) {
+QStringList OutputHeights(const QString& type, TvSystem system) {
     QStringList heights;
-    for (QSize size : OutputSizes(type)) heights.append(QString::number(size.height()));
+    for (QSize size : OutputSizes(type, system)) heights.append(QString::number(size.height()));
     return heights;
+}
+
+int DiscSizeRow(const QString& type) {
+    if (DiscFrameSize(ConversionFormatOf(type), 0).isEmpty()) return -1;
+    return int(OutputSizes(type).size()) - 1;
+}
+
+QString DiscRowNote(const QString& type) {
+    if (DiscSizeRow(type) < 0) return {};
+    return QStringLiteral("（%1 光盘标准）").arg(type);
+}
+
+bool IsDiscFrame(const QString& type, TvSystem system, QSize frame) {
+    const QSize disc = DiscFrameSize(ConversionFormatOf(type), FormatPresetNumber(system));
+    return !disc.isEmpty() && disc == frame;
+}
+
+QSize AlbumPictureSize(const QString& type, TvSystem system, QSize frame) {
+    if (!IsDiscFrame(type, system, frame)) return frame;
+    // The disc's shown picture in square pixels, and the 16:9 album inside it.
+    const StreamPlan plan = PlanStream(ConversionFormatOf(type), FormatPresetNumber(system), frame.width(),
+                                       frame.height(), false, 0);
+    const int shownWidth = (frame.height() * plan.shapeNum / plan.shapeDen + 1) / 2 * 2;
+    const int albumHeight = shownWidth * 9 / 16 / 2 * 2;
+    return albumHeight < frame.height() ? QSize(shownWidth, albumHeight) : QSize(shownWidth, frame.height());
 }
 
 QString WidthListName(const QString& type) { return ListStem(type) + "_1"; }

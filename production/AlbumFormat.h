@@ -9,6 +9,19 @@
 //
 // VCD has rows 0 to 4 only; row 7 of WMV and MOV is 1920 x 1088. Row 4 is the default of
 // every type. A size row is shown as width + " × " + height (OutputSizeEntries, app/AppState.h).
+//
+// VCD, SVCD and DVD have one row more after these, the disc row (row 5 of VCD, row 9 of
+// SVCD and DVD): the disc standard's frame in the chosen TV system (DiscFrameSize,
+// platform/ConversionPresets.h), shown with a note after the size:
+//
+//   type  PAL        NTSC       text (PAL)                  album painted at (PAL / NTSC)
+//   VCD   352 x 288  352 x 240  "352 × 288（VCD 光盘标准）"   384 x 216 / 320 x 180, letterboxed in 4:3
+//   SVCD  480 x 576  480 x 480  "480 × 576（SVCD 光盘标准）"  768 x 432 / 640 x 360, letterboxed in 4:3
+//   DVD   720 x 576  720 x 480  "720 × 576（DVD 光盘标准）"   1024 x 576 / 854 x 480, 16:9 widescreen
+//
+// At the disc row the conversion makes the disc standard's stream, the album is painted at
+// its 16:9 picture as the disc shows it, in square pixels (AlbumPictureSize), and a disc
+// image is authored beside the album (platform/DiscImage.h).
 
 #include <QSize>
 #include <QString>
@@ -28,20 +41,32 @@ QString AlbumFileExtension(const QString& type);
 // with "_VCD.mpg" ("相册.mpg" -> "相册_VCD.mpg"), in the same folder.
 QString DvdToVcdFilePath(const QString& albumFile);
 
-// The size rows of `type`; none for a word that is not an album type.
-QVector<QSize> OutputSizes(const QString& type);
+// The TV system as the conversion's format preset takes it: 0 for PAL, 1 for NTSC.
+enum class TvSystem { Pal = 0, Ntsc = 1 };
+inline int FormatPresetNumber(TvSystem system) { return int(system); }
+
+// The size rows of `type` in `system` (the disc row's size follows it); none for a word that
+// is not an album type.
+QVector<QSize> OutputSizes(const QString& type, TvSystem system = TvSystem::Pal);
 // The two parallel lists Form24 keeps per type (its hidden combo boxes), as decimal text.
-QStringList OutputWidths(const QString& type);
-QStringList OutputHeights(const QString& type);
+QStringList OutputWidths(const QString& type, TvSystem system = TvSystem::Pal);
+QStringList OutputHeights(const QString& type, TvSystem system = TvSystem::Pal);
+
+// The disc row of `type` (5 for VCD, 9 for SVCD and DVD); -1 for the other types.
+int DiscSizeRow(const QString& type);
+// The note the disc row's text carries after its size: "（DVD 光盘标准）"; empty for the
+// other types.
+QString DiscRowNote(const QString& type);
+// Whether `frame` is the disc row of `type` in `system`.
+bool IsDiscFrame(const QString& type, TvSystem system, QSize frame);
+// The size the album's pictures are painted at for the frame `frame`: the frame itself,
+// and at the disc row the 16:9 album as the disc shows it, in square pixels (above).
+QSize AlbumPictureSize(const QString& type, TvSystem system, QSize frame);
 // The names of those combo boxes: "ComboBox_vcd_1" (widths), "ComboBox_vcd_2" (heights).
 QString WidthListName(const QString& type);
 QString HeightListName(const QString& type);
 
 inline constexpr int kDefaultSizeRow = 4;
-
-// The TV system as the conversion's format preset takes it: 0 for PAL, 1 for NTSC.
-enum class TvSystem { Pal = 0, Ntsc = 1 };
-inline int FormatPresetNumber(TvSystem system) { return int(system); }
 
 // The picture quality words of Form6's hidden field.
 inline const QString kStandardQualityWord = QStringLiteral("biaoqing");

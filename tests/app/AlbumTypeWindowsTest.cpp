@@ -34,7 +34,8 @@ TEST_F(AlbumTypeWindows, MakeCommandsOfferTheirTypesSizesWithRowFourChosen) {
             QString type;
             int rows;
             QString largest;
-        } cases[] = {{"Button12Click", "VCD", 5, "1280 × 720"}, {"Button14Click", "DVD", 9, "2048 × 1152"}};
+        } cases[] = {{"Button12Click", "VCD", 6, "352 × 288（VCD 光盘标准）"},
+                     {"Button14Click", "DVD", 10, "720 × 576（DVD 光盘标准）"}};
         for (const auto& c : cases) {
             QStringList entries;
             QString width, height, shown, type;
@@ -73,6 +74,39 @@ TEST_F(AlbumTypeWindows, RowSevenIsTallerForWmvAndMov) {
             form->Button5Click();  // 默认
             EXPECT_EQ(form->field("Edit_chicun_height"), "720");
         }
+    });
+}
+
+// The disc row follows the TV system of 画面质量 each time the window is filled; choosing it
+// gives the disc frame, which the making reads.
+TEST_F(AlbumTypeWindows, TheDiscRowFollowsTheTvSystemWhenTheWindowIsFilled) {
+    buildTestLibrary();
+    run([&](Form2&) {
+        Form24* form = Windows::get<Form24>();
+        Form6* quality = Windows::get<Form6>();
+        const struct {
+            bool ntsc;
+            const char* type;
+            int row;
+            QString text, width, height;
+        } cases[] = {{false, "DVD", 9, "720 × 576（DVD 光盘标准）", "720", "576"},
+                     {true, "DVD", 9, "720 × 480（DVD 光盘标准）", "720", "480"},
+                     {true, "SVCD", 9, "480 × 480（SVCD 光盘标准）", "480", "480"},
+                     {false, "VCD", 5, "352 × 288（VCD 光盘标准）", "352", "288"},
+                     {true, "VCD", 5, "352 × 240（VCD 光盘标准）", "352", "240"}};
+        for (const auto& c : cases) {
+            (c.ntsc ? quality->RadioButton_dianshizhishi_NTSC : quality->RadioButton_dianshizhishi_PAL)->click();
+            form->fillFor(c.type);
+            ASSERT_EQ(form->ComboBox_xuanze_shuchu_chicun->count(), c.row + 1) << c.type;
+            EXPECT_EQ(form->ComboBox_xuanze_shuchu_chicun->itemText(c.row), c.text);
+            EXPECT_EQ(form->field("Edit_chicun_width"), "1280");  // row 4 stays the default
+            form->ComboBox_xuanze_shuchu_chicun->setCurrentIndex(c.row);
+            form->ComboBox_xuanze_shuchu_chicunChange();
+            EXPECT_EQ(form->field("Edit_shuchu_chicun"), c.text);
+            EXPECT_EQ(form->field("Edit_chicun_width"), c.width) << c.type;
+            EXPECT_EQ(form->field("Edit_chicun_height"), c.height) << c.type;
+        }
+        quality->RadioButton_dianshizhishi_PAL->click();
     });
 }
 

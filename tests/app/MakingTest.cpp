@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 
 #include "app/Form2.h"
 #include "app/Form25.h"
 #include "app/Form5.h"
+#include "app/Form6.h"
 #include "media/LyricSettings.h"
 #include "platform/AudioDecoder.h"
 #include "platform/TextTable.h"
@@ -19,6 +23,7 @@
 #include "tests/app/PhotoWindowsFixture.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TestLibrary.h"
+#include "tests/support/DiscFacts.h"
 #include "tests/support/TestSong.h"
 
 namespace {
@@ -31,6 +36,7 @@ struct Order {
     bool answerExisting = true;         // the question about an existing file
     bool dvdToVcd = false;              // set the DVD-to-VCD word while the type window is open
     bool answerExistingVcd = true;      // the question about an existing file of that pass
+    QSize size{320, 176};               // the size row chosen in the album type window
 };
 
 class Making : public PhotoWindows {
@@ -49,9 +55,9 @@ protected:
             if (order.dvdToVcd)
                 main.state().Edit_zhizuo_zhuan_zhizuo = MakingWord::kDvdToVcd;
             w.setField("Edit_xiangce_mingcheng", order.name);
-            w.setField("Edit_chicun_width", "320");
-            w.setField("Edit_chicun_height", "176");
-            w.setField("Edit_shuchu_chicun", "320 × 176");
+            w.setField("Edit_chicun_width", QString::number(order.size.width()));
+            w.setField("Edit_chicun_height", QString::number(order.size.height()));
+            w.setField("Edit_shuchu_chicun", QString("%1 × %2").arg(order.size.width()).arg(order.size.height()));
             w.setField("Edit_quxiao", MakingWord::kProducing);
             w.accept();
         });
@@ -388,6 +394,92 @@ TEST_F(Making, AnExistingVcdOfTheDvdIsReplacedOnlyWhenTheQuestionIsAnsweredOk) {
         ASSERT_TRUE(vcd.ok()) << messages_.join("|").toStdString();
         EXPECT_EQ(vcd.First(true)->codec, "mpeg1video");
     });
+}
+
+// At the disc row the album is the disc standard's stream (the 16:9 album widescreen on a
+// DVD, letterboxed in a VCD's 4:3 picture) and its disc image is authored beside it, the
+// step logged and the general bar run to its end.
+TEST_F(Making, AtTheDiscRowTheDiscImageIsAuthoredBesideTheAlbum) {
+    const struct {
+        const char* command;
+        bool ntsc;
+        QSize frame;
+        int packSize;
+        double shape;
+        const char* image;
+    } cases[] = {{"Button14Click", false, {720, 576}, 2048, 16.0 / 9, "相册.iso"},
+                 {"Button12Click", true, {352, 240}, 2324, 4.0 / 3, "相册.bin"}};
+    run([&](Form2& main) {
+        addPhotos(twoPhotos());
+        addSong(main, 3.0);
+        Form6* quality = Windows::get<Form6>();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.command);
+            (c.ntsc ? quality->RadioButton_dianshizhishi_NTSC : quality->RadioButton_dianshizhishi_PAL)->click();
+            Order order;
+            order.command = c.command;
+            order.size = c.frame;
+            make(main, order);
+            ASSERT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+            const Form25& making = *Windows::get<Form25>();
+            const DiscFacts facts = ReadDiscFacts(outputOf(order), c.packSize);
+            ASSERT_EQ(facts.error, "");
+            EXPECT_EQ(QSize(facts.width, facts.height), c.frame);
+            EXPECT_NEAR(facts.displayAspect, c.shape, 0.02);
+            EXPECT_EQ(facts.packsOffGrid, 0);
+            const qint64 total = making.field("Edit_zhizuo_zongzhen_sum").toLongLong();
+            const double seconds = total / 25.0;
+            // The album was painted at its 16:9 picture, not at the disc frame.
+            EXPECT_EQ(making.field("Edit_Falsh_Height").toInt(), c.ntsc ? 180 : 576);
+            EXPECT_TRUE(making.progressLines().contains(QString("Authoring disc image: ") + c.image));
+            EXPECT_EQ(making.findChild<QProgressBar*>("ProgressBar_tongyong_jindutiao")->value(), 100);
+            EXPECT_FALSE(QFileInfo::exists(file("out/相册.disc.part")));
+            if (c.packSize == 2048) {
+                EXPECT_TRUE(QFileInfo(file("out/相册_DVD/VIDEO_TS/VIDEO_TS.IFO")).isFile());
+                const ToolRun listed = RunSystemTool("lsdvd", {file("out/相册.iso")}, file("out"));
+                const QRegularExpression title("Title: 01, Length: 00:00:(\\d+\\.\\d+)");
+                const QRegularExpressionMatch m = title.match(listed.output);
+                ASSERT_TRUE(m.hasMatch()) << listed.output.toStdString();
+                EXPECT_NEAR(m.captured(1).toDouble(), seconds, 0.1);
+                EXPECT_FALSE(listed.output.contains("Title: 02"));
+            } else {
+                EXPECT_TRUE(ReadBytes(file("out/相册.cue")).contains("相册.bin"));
+                QDir().mkpath(file("rip"));
+                RunSystemTool("vcdxrip", {"-b", file("out/相册.bin")}, file("rip"));
+                EXPECT_EQ(ReadBytes(file("rip/avseq01.mpg")), ReadBytes(outputOf(order)));
+            }
+        }
+        quality->RadioButton_dianshizhishi_PAL->click();
+    });
+}
+
+// A disc tool that fails ends the making with its complaint in the message; the album is
+// whole and stays, and nothing of the image is left.
+TEST_F(Making, AFailedDiscImageNamesTheToolsComplaintAndTheAlbumStays) {
+    const QString tools = file("tools");
+    QDir().mkpath(tools);
+    QFile fake(tools + "/dvdauthor");
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\necho 'INFO: dvdauthor creating VTS'\necho 'ERR:  no room for VTS_01' >&2\nexit 1\n");
+    fake.close();
+    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ":" + path);
+    run([&](Form2& main) {
+        addPhotos(twoPhotos());
+        Order order;
+        order.size = {720, 576};
+        make(main, order);
+        ASSERT_EQ(messages_.size(), 1);
+        EXPECT_TRUE(messages_[0].contains("相册.iso")) << messages_[0].toStdString();
+        EXPECT_TRUE(messages_[0].contains("dvdauthor")) << messages_[0].toStdString();
+        EXPECT_TRUE(messages_[0].contains("no room for VTS_01")) << messages_[0].toStdString();
+        EXPECT_FALSE(Windows::get<Form25>()->isVisible());
+        EXPECT_TRUE(ReadVideoInfo(outputOf(order)).ok());
+        EXPECT_EQ(filesBelow("out"), QStringList{"相册.mpg"});
+        EXPECT_FALSE(QFileInfo::exists(file("out/相册.disc.part")));
+    });
+    qputenv("PATH", path);
 }
 
 TEST_F(Making, ABadNameIsRefusedAndNothingIsMade) {
