@@ -43,6 +43,9 @@ bool MusicPlayer::Load(const QString& path, QString& error) {
     loadedPath_ = path;
     lengthMs_ = length;
     loaded_ = true;
+    // The first look for a device connects to the sound system, which can take a while on
+    // a busy machine: done here, Play sounds at once.
+    QMediaDevices::defaultAudioOutput();
     return true;
 }
 

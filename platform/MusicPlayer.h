@@ -62,7 +62,8 @@ public:
     // stopped at its start and Length is its true length (measured, see
     // MeasureAudioLength). Fails, with `error` a Chinese text naming the file, when the file
     // does not decode as audio (a text file named .mp3, an empty or missing file); then
-    // nothing is loaded and Mode is NotReady. The file name is not touched.
+    // nothing is loaded and Mode is NotReady. The file name is not touched. The first Load
+    // also connects to the sound system, so that Play sounds at once.
     bool Load(const QString& path, QString& error);
 
     // Starts playing from the current position and returns at once (after writing the
