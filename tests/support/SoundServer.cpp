@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <chrono>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -135,27 +136,50 @@ SoundRecording::SoundRecording(const SoundServer& server, const QString& file) :
     QElapsedTimer waited;
     waited.start();
     while (true) {
-        const qint64 before = framesNow();
+        const qint64 before = recordedFrames();
         QElapsedTimer span;
         span.start();
         QThread::msleep(500);
-        const qint64 grown = framesNow() - before;
+        const qint64 grown = recordedFrames() - before;
         const qint64 expected = span.elapsed() * SoundServer::kRate / 1000;
-        if (before > 0 && grown > expected * 8 / 10 && grown < expected * 12 / 10) return;
+        if (before > 0 && grown > expected * 8 / 10 && grown < expected * 12 / 10) break;
         if (recorder_->state() == QProcess::NotRunning || waited.elapsed() > kStartLimitMs) {
             error_ = "the recording of " + server.sink() + ".monitor does not run in real time";
             return;
         }
     }
+    clock_.start();
+    sampling_ = true;
+    sampler_ = std::thread([this] {
+        while (sampling_) {
+            const qint64 frames = recordedFrames();
+            const qint64 lag = clock_.nsecsElapsed() / 1000 - frames * 1000000 / SoundServer::kRate;
+            if (lag < offsetUs_) offsetUs_ = lag;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    // A few fragments, so the first place asked for is already well placed.
+    QThread::msleep(200);
 }
 
 SoundRecording::~SoundRecording() {
+    stopSampler();
     if (recorder_) Stop(*recorder_);
 }
 
-qint64 SoundRecording::framesNow() const { return QFileInfo(file_).size() / kFrameBytes; }
+void SoundRecording::stopSampler() {
+    sampling_ = false;
+    if (sampler_.joinable()) sampler_.join();
+}
+
+qint64 SoundRecording::recordedFrames() const { return QFileInfo(file_).size() / kFrameBytes; }
+
+qint64 SoundRecording::framesNow() const {
+    return (clock_.nsecsElapsed() / 1000 - offsetUs_) * SoundServer::kRate / 1000000;
+}
 
 std::vector<float> SoundRecording::stop() {
+    stopSampler();
     if (recorder_) Stop(*recorder_);
     QFile in(file_);
     std::vector<float> mono;

@@ -16,14 +16,20 @@
 // tests as root: the daemon warns and goes on) and as an ordinary user.
 //
 // The recorder asks the sink for 20 ms fragments, so the null sink renders no more than
-// that ahead of its clock and the recording grows in real time: the number of frames
-// recorded at a moment is where the sound of that moment lies in the recording, within a
-// fragment or two.
+// that ahead of its clock and the recording grows in real time. Where the sound of a moment
+// lies in the recording is told by the clock, not by the file's size at that moment (the
+// recorder writes late when the machine is busy): a sampler thread reads the file's size
+// every 2 ms, and the smallest lag ever seen between the clock and the recorded frames
+// places the recording on the clock.
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class SoundServer {
@@ -71,14 +77,21 @@ public:
 
     bool ok() const { return error_.isEmpty(); }
     QString error() const { return error_; }
-    // The frames recorded so far: the place of the sound heard now.
+    // The place in the recording of the sound heard now, in frames.
     qint64 framesNow() const;
     // Stops the recorder and answers the recording mixed to mono, -1 ... 1 (empty when
     // nothing was recorded).
     std::vector<float> stop();
 
 private:
+    qint64 recordedFrames() const;
+    void stopSampler();
+
     QString file_;
     QString error_;
     std::unique_ptr<QProcess> recorder_;
+    QElapsedTimer clock_;
+    std::atomic<qint64> offsetUs_{std::numeric_limits<qint64>::max()};  // clock at frame 0
+    std::atomic<bool> sampling_{false};
+    std::thread sampler_;
 };
