@@ -96,7 +96,7 @@ protected:
         PhotoWindows::SetUp();
         SoundServer* server = SoundServerEnvironment::server();
         ASSERT_TRUE(server && server->ok()) << (server ? server->error().toStdString() : "no server");
-        // The program reaches the private server, and nothing else.
+        // The server answers as ours: its null sink is the default.
         const QString info = server->pactl({"info"});
         ASSERT_TRUE(info.contains("Default Sink: " + server->sink())) << info.toStdString();
         recording_ = std::make_unique<SoundRecording>(*server, file("heard.raw"));
@@ -222,6 +222,8 @@ TEST_F(Sound, TheMusicPreviewSoundsTheSongUntilStopWithItsLinesOnABusyMachine) {
             playAt = recording_->framesNow();
             preview.Button1Click();
             EXPECT_TRUE(main.musicPlayer().soundActive());
+            // The program's stream plays on the private server.
+            EXPECT_FALSE(SoundServerEnvironment::server()->pactl({"list", "short", "sink-inputs"}).trimmed().isEmpty());
             watch(preview.Label_LRC, main.musicPlayer(), 8000);
             stopAt = recording_->framesNow();
             preview.Button2Click();
@@ -353,7 +355,7 @@ TEST_F(Sound, AnUnderrunIsNoEndTheSongGoesOnWhereItStopped) {
     EXPECT_GE(MsOf(end - first), 6000);
     EXPECT_GE(MsOf(endedAt - end), -50);
     EXPECT_LE(MsOf(endedAt - end), 500);
-    EXPECT_TRUE(player.soundActive() == false);
+    EXPECT_FALSE(player.soundActive());
 }
 
 }  // namespace
