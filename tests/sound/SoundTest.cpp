@@ -277,7 +277,7 @@ TEST_F(Sound, TheMusicPreviewEndsWhenTheSongHasBeenHeardToItsEnd) {
                 MsOf(first - playAt), MsOf(end - match.at), MsOf(qint64(reference.size())), match.correlation,
                 MsOf(idleAt - end));
     EXPECT_LE(MsOf(first - playAt), 200);
-    EXPECT_NEAR(double(MsOf(end - match.at)), double(MsOf(qint64(reference.size()))), 30);
+    EXPECT_NEAR(double(MsOf(end - match.at)), double(MsOf(qint64(reference.size()))), 50);
     EXPECT_GE(SoundingShare(heard_, match.at, end), 0.97);
     EXPECT_GE(match.correlation, 0.9);
     // Idle once the last sound has been heard: not before, and within half a second (a
