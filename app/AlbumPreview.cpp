@@ -105,7 +105,7 @@ void AlbumPreview::showDefaultPicture() {
 void AlbumPreview::resetTimeLabels() {
     controls_.elapsed->setText("00:00:00");
     controls_.total->setText("00:00:00");
-    if (!templateMode()) return;
+    if (!templateMode()) return controls_.total->setText(musicLedTotal());
     const TextTable* used = TableOf("Form8", "ListView_moban_shiyong");
     const TextTable* parameters = TableOf("Form2", "ListView_mobancanshu");
     if (used && parameters) controls_.total->setText(TotalTimeLabel(CompletedTemplateFrames(*used, *parameters)));
@@ -258,8 +258,20 @@ void AlbumPreview::scheduleNext(Timer* timer) {
 }
 
 void AlbumPreview::Timer_bofangTimer() {
+    if (musicLedEnded()) return cutToClosing();
     if (stepFrame()) finishTemplate();
     else scheduleNext(Timer_bofang);
+}
+
+// Music mode, and the last song has been heard: the templates are over.
+bool AlbumPreview::musicLedEnded() const { return musicOver_ && !templateMode(); }
+
+// The template playing is cut where the music ended; the closing movie follows.
+void AlbumPreview::cutToClosing() {
+    Timer_bofang->setEnabled(false);
+    state_.Edit_moban_zhen_leijia = "-1";
+    if (!saveHandOver()) return;
+    startClosing();
 }
 
 void AlbumPreview::Edit_zong_leijia_zhenChange() {
@@ -271,16 +283,14 @@ void AlbumPreview::Edit_zong_leijia_zhenChange() {
 void AlbumPreview::finishTemplate() {
     Timer_bofang->setEnabled(false);
     state_.Edit_moban_zhen_leijia = "-1";
-    const int position = Number(state_.Edit_moban_hanghao_leijia) + 1;
+    int position = Number(state_.Edit_moban_hanghao_leijia) + 1;
+    const bool lastTemplate = position >= Rows("Form2", "ListBox_yijing_wancheng_shiyongmoban_hanghao");
+    // In music mode the templates start again from the first while the songs go on.
+    if (lastTemplate && !templateMode()) position = 0;
     state_.Edit_moban_hanghao_leijia = QString::number(position);
-    if (position >= Rows("Form2", "ListBox_yijing_wancheng_shiyongmoban_hanghao")) {
-        // In music mode the pictures stay on the last frame; music and lyrics go on.
-        if (!templateMode()) return;
-        if (!saveHandOver()) return;
-        startClosing();
-        return;
-    }
     if (!saveHandOver()) return;
+    // The music may have ended while the hand-over picture was written.
+    if ((lastTemplate && templateMode()) || musicLedEnded()) return startClosing();
     LoadPreviewMovie(playingOrderRow(position));
     if (Program::ended()) return;
     Timer_bofang->setEnabled(true);

@@ -10,6 +10,15 @@
 // template starts from. A music timer runs beside the frames: song position, lyric line,
 // next song.
 //
+// Who leads (同步效果, Form7): in template mode the album is its templates once each, the
+// songs looping under them. In music mode (随音乐文件同步) the album lasts as long as its
+// songs, each played once in order; the templates repeat in order under them, each from
+// the hand-over picture of the one before, and when the last song has been heard to its
+// end the template playing is cut and the closing movie plays (the plan of such an album:
+// PlanMusicLedAlbum in production/MakingPlan.h). The total-time label shows the album's
+// length in both modes; the elapsed label counts frames in template mode and follows the
+// music in music mode.
+//
 // Photos not yet placed are offered to the automatic matching first; when it runs, the
 // album is built and the total time shows the matched album, and the next 播放 plays it.
 //
@@ -97,6 +106,9 @@ private:
     bool stepFrame();
     void scheduleNext(Timer* timer);
     void finishTemplate();
+    bool musicLedEnded() const;
+    void cutToClosing();
+    QString musicLedTotal() const;
     bool saveHandOver();
     void startClosing();
     void endAlbum();
@@ -116,4 +128,5 @@ private:
     FlashPlayer* ShockwaveFlash_2_bofang = nullptr;      // the preview player
     QSet<int> badSongs_;                                 // music rows that did not load, this run
     QSet<int> badLyrics_;                                // lyric rows that did not load, this run
+    bool musicOver_ = false;                             // the last song has ended, this run
 };

@@ -1,6 +1,6 @@
 // The album preview's music and lyric line: the songs of the music table one after the
-// other (looping in template mode), the lyric file of the same row, the line of the
-// song's time on Label_LRC with that lyric file's own settings.
+// other (looping in template mode, each once in music mode), the lyric file of the same
+// row, the line of the song's time on Label_LRC with that lyric file's own settings.
 
 #include <QFont>
 #include <QLabel>
@@ -19,6 +19,7 @@
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
+#include "production/MakingPlan.h"
 #include "templates/FrameClock.h"
 
 namespace {
@@ -65,10 +66,23 @@ void AlbumPreview::loadLyrics(int row) {
     }
 }
 
+// The length of a music-led album as the total-time label shows it: its songs' whole
+// seconds (as the music table lists them) and the closing movie.
+QString AlbumPreview::musicLedTotal() const {
+    QList<qint64> songFrames;
+    for (int row = 0; row < Songs().rowCount(); ++row) {
+        const QStringList parts = MusicDuration(Songs(), row).split(':');  // "00:mm:ss"
+        const qint64 seconds = parts.size() == 3 ? parts[1].toLongLong() * 60 + parts[2].toLongLong() : 0;
+        songFrames.append(seconds * kFramesPerSecond);
+    }
+    return FramesToClock(PlanMusicLedAlbum({}, songFrames).totalFrames);
+}
+
 // The first song and its lyric file; the music timer.
 void AlbumPreview::startMusic() {
     badSongs_.clear();
     badLyrics_.clear();
+    musicOver_ = false;
     state_.Edit_yinyue_leijia = "0";
     if (Songs().rowCount() > 0) {
         playSong(0);
@@ -124,20 +138,21 @@ void AlbumPreview::nextSong() {
     MusicPlayer& player = Player();
     const int songs = Songs().rowCount();
     int song = Number(state_.Edit_yinyue_leijia) + 1;
-    if (!templateMode()) {
-        // Music mode: the next song is not started. The music is over, and the timer with
-        // it (it would count songs that never play); the line and the time stay.
-        state_.Edit_yinyue_leijia = QString::number(song);
+    if (!templateMode() && song >= songs) {
+        // Music mode: the last song has ended, and the album's music with it; the frame
+        // timer cuts the template and plays the closing movie. The line and the time stay.
+        musicOver_ = true;
         Timer_bofang_yinyue->setEnabled(false);
         return;
     }
-    if (song >= songs) song = 0;  // the music loops
+    if (song >= songs) song = 0;  // template mode: the music loops
     state_.Edit_yinyue_leijia = QString::number(song);
     // The seconds of music played before the song that starts now.
     state_.Edit_sui_yinyue_shijian = QString::number(Number(state_.Edit_sui_yinyue_shijian) + player.Length() / 1000);
     playSong(song);
     state_.Edit_geci_leijia = state_.Edit_yinyue_leijia;
     loadLyrics(song);
-    // No song of the table loads: the album goes on silent instead of trying each tick.
-    if (badSongs_.size() >= songs) Timer_bofang_yinyue->setEnabled(false);
+    // No song of the table loads: the album goes on silent instead of trying each tick
+    // (in music mode each song is tried once, so the music ends by itself).
+    if (templateMode() && badSongs_.size() >= songs) Timer_bofang_yinyue->setEnabled(false);
 }

@@ -13,6 +13,7 @@
 #include "app/Form25Lyrics.h"
 #include "app/Form2.h"
 #include "app/Form6.h"
+#include "app/Form7.h"
 #include "app/Messages.h"
 #include "app/Program.h"
 #include "photos/SlotTable.h"
@@ -45,6 +46,12 @@ TextTable* TableOf(const char* window, const char* table) {
     return w ? w->table(table) : nullptr;
 }
 
+
+// 同步效果 "随音乐文件同步  (模板循环)": the album follows its songs.
+bool MusicLeads() {
+    const Form7* sync = Windows::get<Form7>();
+    return sync && sync->mode() == SyncMode::Music;
+}
 
 QString MovieExtension() {
     Form2* main = Windows::get<Form2>();
@@ -99,9 +106,11 @@ void Form25::PrepareAlbum() {
         FailMaking("没有完成照片匹配的模板,无法制作相册！");
         return;
     }
-    const qint64 total = PlannedFrames(*ListView_xuyao_shiyongmoban_shuliang, *main->ListView_mobancanshu);
+    qint64 total = PlannedFrames(*ListView_xuyao_shiyongmoban_shuliang, *main->ListView_mobancanshu);
 
-    // The music plan: each song measured once, then laid under the album.
+    // The music plan: each song measured once, then laid under the album; in music mode
+    // each song once, the album as long as they are (MakingPlan.h).
+    musicLedFrames_ = -1;
     if (const TextTable* music = TableOf("Form4", "ListView_daoru_yinyue"); music && music->rowCount() > 0) {
         QList<qint64> songFrames;
         for (int row = 0; row < music->rowCount(); ++row) {
@@ -110,7 +119,17 @@ void Form25::PrepareAlbum() {
                 return;
             songFrames.append(SongFrames(SongLengthMs(music->cell(row, MusicPlanColumn::kPath))));
         }
-        for (const SongPlanEntry& entry : PlanSongs(songFrames, total))
+        QList<qint64> templateFrames;
+        for (int row = 0; row < ListView_xuyao_shiyongmoban_shuliang->rowCount(); ++row)
+            templateFrames.append(TemplatePlanFrames(*ListView_xuyao_shiyongmoban_shuliang, row, *main->ListView_mobancanshu));
+        const MusicLedPlan led = PlanMusicLedAlbum(templateFrames, songFrames);
+        // Songs of less than a second each make no album of their own: the templates lead.
+        const bool musicLed = MusicLeads() && led.musicFrames > 0;
+        if (musicLed) {
+            total = led.totalFrames;
+            musicLedFrames_ = led.musicFrames;
+        }
+        for (const SongPlanEntry& entry : musicLed ? led.songs : PlanSongs(songFrames, total))
             ListView_xuyao_yinyue_shuliang->addRow(MusicPlanRow(*music, entry));
     }
 
@@ -313,12 +332,15 @@ void Form25::RenderNextFrame() {
         MclVideoSetFramePicture(conversion_, FrameFilePath(), frame_);
     }
 
-    // At a movie's last frame: the hand-over picture, then the next movie.
+    // At a movie's last frame: the hand-over picture, then the next movie (in music mode
+    // the first again after the last). In music mode, where the songs end: the template
+    // playing is cut there, and the closing movie follows.
     const int frameNum = Edit_dangemoban_leijiazhen_num.toInt();
-    if (ShockwaveFlash1->TotalFrames() > 0 && frameNum + 1 == ShockwaveFlash1->TotalFrames() &&
-        Edit_moban_jietu_kaiguan == MakingWord::kOn) {
-        const int position = planPosition();
-        const int planned = ListBox_duiying_keyong_hanghao->rowCount();
+    const int position = planPosition();
+    const int planned = ListBox_duiying_keyong_hanghao->rowCount();
+    const bool musicEnds = musicLedFrames_ >= 0 && produced == musicLedFrames_ && position <= planned - 1;
+    const bool movieEnds = ShockwaveFlash1->TotalFrames() > 0 && frameNum + 1 == ShockwaveFlash1->TotalFrames();
+    if ((musicEnds || movieEnds) && Edit_moban_jietu_kaiguan == MakingWord::kOn) {
         if (position > planned - 1) {
             Edit_moban_jietu_kaiguan = MakingWord::kOff;  // the closing movie has ended
         } else {
@@ -327,12 +349,13 @@ void Form25::RenderNextFrame() {
                 FailMaking(written.error);
                 return;
             }
-            if (position + 1 == planned) {
-                Edit_moban_hanghao_leijia = QString::number(position + 1);
+            if (musicEnds || (musicLedFrames_ < 0 && position + 1 == planned)) {
+                Edit_moban_hanghao_leijia = QString::number(planned);
                 LoadClosingMovie();
             } else {
-                Edit_moban_hanghao_leijia = QString::number(position + 1);
-                LoadTemplateMovie(folderOfPosition(position + 1));
+                const int next = (position + 1) % planned;
+                Edit_moban_hanghao_leijia = QString::number(next);
+                LoadTemplateMovie(folderOfPosition(next));
             }
             if (stopped())
                 return;

@@ -5,43 +5,31 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "platform/AudioDecoder.h"
 
 namespace {
 constexpr int kSoundRate = 44100;
 constexpr int kSoundChannels = 2;
+constexpr qint64 kFrameBytes = kSoundChannels * qint64(sizeof(int16_t));
+// The played position counts as the end of the song this close to it (the output reports
+// its position in steps of a few samples).
+constexpr qint64 kEndToleranceFrames = kSoundRate / 100;
+// A gap between two feeder ticks this long means the window thread was held up; the stall
+// limit counts from the tick after it.
+constexpr qint64 kHeldUpMs = 1000;
+
+qint64 FramesToMs(qint64 frames) { return frames * 1000 / kSoundRate; }
 }  // namespace
 
-// The decoded file as the byte stream the audio output pulls from.
-class DecodedAudioStream : public QIODevice {
-public:
-    explicit DecodedAudioStream(AudioDecoder& decoder, QObject* parent) : QIODevice(parent), decoder_(decoder) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return atEnd_ ? 0 : 4096 + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 frameBytes = kSoundChannels * qint64(sizeof(int16_t));
-        const qint64 frames = maxSize / frameBytes;
-        if (atEnd_ || frames == 0) return atEnd_ ? -1 : 0;
-        QString error;
-        const qint64 got = decoder_.Read(reinterpret_cast<int16_t*>(data), frames, error);
-        if (got <= 0) {
-            atEnd_ = true;
-            return -1;
-        }
-        return got * frameBytes;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    AudioDecoder& decoder_;
-    bool atEnd_ = false;
-};
-
-MusicPlayer::MusicPlayer(QObject* parent) : QObject(parent), decoder_(std::make_unique<AudioDecoder>()) {}
+MusicPlayer::MusicPlayer(QObject* parent)
+    : QObject(parent), decoder_(std::make_unique<AudioDecoder>()), feeder_(new QTimer(this)) {
+    feeder_->setInterval(kFeedIntervalMs);
+    connect(feeder_, &QTimer::timeout, this, &MusicPlayer::tick);
+}
 
 MusicPlayer::~MusicPlayer() { stopSound(); }
 
@@ -55,13 +43,16 @@ bool MusicPlayer::Load(const QString& path, QString& error) {
     loadedPath_ = path;
     lengthMs_ = length;
     loaded_ = true;
+    // The first look for a device connects to the sound system, which can take a while on
+    // a busy machine: done here, Play sounds at once.
+    QMediaDevices::defaultAudioOutput();
     return true;
 }
 
 void MusicPlayer::Play() {
     if (!loaded_ || playing_ || positionMs_ >= lengthMs_) return;
     playing_ = true;
-    startSound();  // first: opening the device may take a while, and the clock is what counts
+    startSound();
     clock_.start();
 }
 
@@ -72,12 +63,27 @@ void MusicPlayer::Stop() {
     stopSound();
 }
 
+// What the output has played of the sound written since Play.
+qint64 MusicPlayer::heardMs() const { return sink_ ? sink_->processedUSecs() / 1000 : 0; }
+
+// Every decoded frame of the song has been written and played.
+bool MusicPlayer::soundPlayedOut() const {
+    if (!sink_ || !decodedAll_) return false;
+    const qint64 heardFrames = sink_->processedUSecs() * kSoundRate / 1000000;
+    return heardFrames >= fedFrames_ - kEndToleranceFrames;
+}
+
 qint64 MusicPlayer::Position() const {
     if (!playing_) return positionMs_;
+    if (sink_) return soundPlayedOut() ? lengthMs_ : std::min(lengthMs_, positionMs_ + heardMs());
     return std::min(lengthMs_, positionMs_ + clock_.elapsed());
 }
 
-bool MusicPlayer::reachedEnd() const { return playing_ && positionMs_ + clock_.elapsed() >= lengthMs_; }
+bool MusicPlayer::reachedEnd() const {
+    if (!playing_) return false;
+    if (sink_) return soundPlayedOut();
+    return positionMs_ + clock_.elapsed() >= lengthMs_;
+}
 
 MusicMode MusicPlayer::Mode() const {
     if (!loaded_) return MusicMode::NotReady;
@@ -99,28 +105,104 @@ void MusicPlayer::startSound() {
         decoder_->Close();
         return;
     }
-    stream_ = new DecodedAudioStream(*decoder_, this);
-    stream_->open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
+    // PulseAudio grants about half of the buffer asked for as the stream's own buffer (it
+    // keeps the rest for the device's latency): ask for twice the lead.
+    sink_->setBufferSize(2 * kLeadMs * kSoundRate / 1000 * kFrameBytes);
+    output_ = sink_->start();
+    if (!output_ || sink_->error() != QAudio::NoError) return stopSound();
+    // An underrun (IdleState, UnderrunError) is no failure: the output waits for the feeder.
     connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        // The file's sound has run out, or the device failed: the clock goes on alone.
-        if (sink_ && (state == QAudio::IdleState || sink_->error() != QAudio::NoError)) stopSound();
+        if (!sink_ || state != QAudio::StoppedState) return;
+        const QAudio::Error error = sink_->error();
+        if (error != QAudio::NoError && error != QAudio::UnderrunError) deviceFailed();
     });
-    sink_->start(stream_);
+    fedFrames_ = paddingFrames_ = 0;
+    decodedAll_ = false;
+    lastHeardUs_ = -1;
+    sinceHeard_.start();
+    sinceTick_.invalidate();
+    feed();
+    feeder_->start();
+}
+
+// Fills the output's free room: the song's next frames, and after its last frame silence,
+// at most one buffer of it. The output starts playing only once its buffer is full (again
+// after an underrun), so without that silence a song shorter than the buffer, or the end
+// of one after an underrun, would never be heard; the end counts the song's own frames
+// only, and Stop drops the silence.
+void MusicPlayer::feed() {
+    if (!sink_ || !output_) return;
+    const qint64 room = sink_->bytesFree() / kFrameBytes;
+    if (room <= 0) return;
+    std::vector<int16_t> samples(size_t(room * kSoundChannels), 0);
+    qint64 frames = 0;
+    if (!decodedAll_) {
+        QString error;
+        while (frames < room) {
+            const qint64 got = decoder_->Read(samples.data() + frames * kSoundChannels, room - frames, error);
+            if (got <= 0) {
+                decodedAll_ = true;  // the end, or data that does not decode: what was read plays
+                break;
+            }
+            frames += got;
+        }
+    }
+    qint64 silence = 0;
+    if (decodedAll_) {
+        const qint64 paddingLimit = sink_->bufferSize() / kFrameBytes;
+        silence = std::clamp(paddingLimit - paddingFrames_, qint64(0), room - frames);
+    }
+    const qint64 bytes = (frames + silence) * kFrameBytes;
+    if (bytes == 0) return;
+    const qint64 written = std::max(qint64(0), output_->write(reinterpret_cast<const char*>(samples.data()), bytes));
+    // The room was asked for just before, so the output takes it all; should it take less,
+    // the song's frames it did take are what counts.
+    const qint64 writtenFrames = written / kFrameBytes;
+    fedFrames_ += std::min(frames, writtenFrames);
+    paddingFrames_ += std::max(qint64(0), writtenFrames - frames);
+}
+
+void MusicPlayer::tick() {
+    if (!sink_) return;
+    const bool heldUp = sinceTick_.isValid() && sinceTick_.elapsed() > kHeldUpMs;
+    sinceTick_.start();
+    feed();
+    if (soundPlayedOut()) {
+        positionMs_ = lengthMs_;
+        playing_ = false;
+        stopSound();
+        return;
+    }
+    // An output that holds sound and plays none of it for the stall limit has failed. A
+    // window thread held up (a long gap since the last tick) restarts the count: the
+    // output ran dry meanwhile and has just been filled again.
+    const qint64 heardUs = sink_->processedUSecs();
+    if (heardUs != lastHeardUs_ || heldUp) {
+        lastHeardUs_ = heardUs;
+        sinceHeard_.start();
+    } else if (sinceHeard_.elapsed() > kStallLimitMs) {
+        deviceFailed();
+    }
+}
+
+// The device failed: silence, and the clock goes on from what was heard.
+void MusicPlayer::deviceFailed() {
+    if (!sink_) return;
+    positionMs_ = std::min(lengthMs_, positionMs_ + heardMs());
+    stopSound();
+    clock_.start();
 }
 
 void MusicPlayer::stopSound() {
+    feeder_->stop();
     if (sink_) {
         QAudioSink* sink = sink_;
         sink_ = nullptr;
+        output_ = nullptr;
         sink->disconnect(this);
         sink->stop();
         sink->deleteLater();
-    }
-    if (stream_) {
-        stream_->close();
-        stream_->deleteLater();
-        stream_ = nullptr;
     }
     decoder_->Close();
 }

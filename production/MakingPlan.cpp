@@ -1,5 +1,7 @@
 #include "production/MakingPlan.h"
 
+#include <algorithm>
+
 #include "photos/SlotTable.h"
 #include "platform/TextTable.h"
 #include "templates/TemplateTables.h"
@@ -54,6 +56,29 @@ QList<SongPlanEntry> PlanSongs(const QList<qint64>& songFrames, qint64 total) {
             continue;
         plan.append({i, songFrames[i]});
         covered += songFrames[i];
+    }
+    return plan;
+}
+
+MusicLedPlan PlanMusicLedAlbum(const QList<qint64>& templateFrames, const QList<qint64>& songFrames) {
+    MusicLedPlan plan;
+    for (int row = 0; row < songFrames.size(); ++row) {
+        if (songFrames[row] <= 0)
+            continue;
+        plan.songs.append({row, songFrames[row]});
+        plan.musicFrames += songFrames[row];
+    }
+    plan.totalFrames = plan.musicFrames + kClosingMovieFrames;
+    const bool anyFrames = std::any_of(templateFrames.begin(), templateFrames.end(), [](qint64 f) { return f > 0; });
+    if (!anyFrames)
+        return plan;
+    qint64 shown = 0;
+    for (int position = 0; shown < plan.musicFrames; position = (position + 1) % int(templateFrames.size())) {
+        if (templateFrames[position] <= 0)
+            continue;
+        const qint64 frames = std::min(templateFrames[position], plan.musicFrames - shown);
+        plan.templates.append({position, frames});
+        shown += frames;
     }
     return plan;
 }

@@ -26,7 +26,8 @@
 
 class TextTable;
 
-constexpr int kFramesPerSecond = 25;
+#include "templates/FrameClock.h"  // kFramesPerSecond
+
 constexpr int kClosingMovieFrames = 150;
 
 namespace TemplatePlanColumn {
@@ -68,6 +69,33 @@ struct SongPlanEntry {
 // The songs, each given by its frame count (in music-table order), laid under `total`
 // frames as the header says.
 QList<SongPlanEntry> PlanSongs(const QList<qint64>& songFrames, qint64 total);
+
+// An album led by its music (同步效果 "随音乐文件同步  (模板循环)", SyncMode::Music) lasts as
+// long as its songs, then the closing movie:
+//
+//   songs      each once, in the music table's order, each (L div 1000) x 25 frames; a song
+//              shorter than a second counts no frames and is left out
+//   templates  the completed templates in playing order, again and again, each starting
+//              from the hand-over picture of the one before, until the last song ends; the
+//              template playing then is cut there (a template of no frames, its movie
+//              missing, is passed over; with none left the pictures stand still)
+//   closing    the closing movie, kClosingMovieFrames, after the last song
+//
+// Songs of 12 s and 20 s under two templates of 250 frames: 250, 250, 250 and 50 frames of
+// templates (800 frames, 32 s), then the closing movie: 950 frames in all.
+struct TemplateShowing {
+    int position = 0;   // in the playing order
+    qint64 frames = 0;  // frames shown of it, from its first
+};
+struct MusicLedPlan {
+    QList<SongPlanEntry> songs;
+    QList<TemplateShowing> templates;
+    qint64 musicFrames = 0;  // the songs' frames: where the closing movie starts
+    qint64 totalFrames = 0;  // with the closing movie
+};
+// `templateFrames`: the frame counts of the templates in playing order; `songFrames`: the
+// songs' frame counts (SongFrames) in music-table order.
+MusicLedPlan PlanMusicLedAlbum(const QList<qint64>& templateFrames, const QList<qint64>& songFrames);
 
 // A MusicPlan row for song `entry` of the music table.
 QStringList MusicPlanRow(const TextTable& musicTable, const SongPlanEntry& entry);

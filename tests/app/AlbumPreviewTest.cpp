@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "platform/MusicPlayer.h"
 #include "photos/PhotoTable.h"
 #include "photos/SlotTable.h"
+#include "production/MakingPlan.h"
 #include "platform/FlashPlayer.h"
 #include "platform/FolderWipe.h"
 #include "platform/TextTable.h"
@@ -395,13 +397,14 @@ TEST_F(AlbumPreviewWindow, PlayWhilePlayingStartsTheMusicAgainAndStopSilencesIt)
     run([&](Form2& main) {
         addPhotos({photo("wide.jpg", {1600, 900})});
         const QString first = addSong("first.mp3", 0.3);
-        addSong("second.mp3", 2.0);
+        const QString second = addSong("second.mp3", 2.0);
         Windows::get<Form7>()->RadioButton_moban_tongbu->setChecked(false);
         Windows::get<Form7>()->RadioButton_yinyue_tongbu->setChecked(true);
         play(main);
-        // Music mode: the clock follows the music, the next song is not started.
+        // Music mode: the clock follows the music, the second song follows the first.
         ASSERT_TRUE(waitFor([&] { return main.state().Edit_yinyue_leijia == "1"; }));
-        EXPECT_FALSE(main.albumPreview().Timer_bofang_yinyue->enabled());
+        EXPECT_TRUE(main.albumPreview().Timer_bofang_yinyue->enabled());
+        EXPECT_EQ(main.musicPlayer().FileName(), second);
 
         main.runCommand("Button18Click");
         main.runCommand("Button17Click");
@@ -417,6 +420,48 @@ TEST_F(AlbumPreviewWindow, PlayWhilePlayingStartsTheMusicAgainAndStopSilencesIt)
         EXPECT_FALSE(main.albumPreview().Timer_bofang_yinyue->enabled());
         EXPECT_EQ(main.elapsedTime(), "00:00:00");
         EXPECT_TRUE(main.findChild<QLabel*>("Label_LRC")->text().isEmpty());
+    });
+}
+
+// A music-led album (同步效果 "随音乐文件同步  (模板循环)") of two songs, 12 s and 20 s, under
+// templates of 10 s, played in real time: each song once and in order, the templates again
+// and again in their order until the music has played for 32 s, the one playing then cut,
+// the closing movie, and the album ends by itself. The total-time label shows the length.
+TEST_F(AlbumPreviewWindow, AMusicLedAlbumLastsItsSongsWithTheTemplatesLoopingUnderThem) {
+    buildLibrary(250);
+    run([&](Form2& main) {
+        addPhotosFor(2);
+        const QString first = addSong("first.mp3", 12);
+        const QString second = addSong("second.mp3", 20);
+        Windows::get<Form7>()->RadioButton_yinyue_tongbu->setChecked(true);
+        const AppState& state = main.state();
+        QStringList songs;
+        QList<int> positions;
+        QElapsedTimer played;
+        main.Button17Click();
+        played.start();
+        ASSERT_TRUE(state.playing());
+        EXPECT_EQ(main.totalTime(), "00:00:38");  // 800 frames of music, 150 of the closing movie
+        const bool ended = waitUntil([&] {
+            const QString song = main.musicPlayer().FileName();
+            if (!song.isEmpty() && (songs.isEmpty() || songs.last() != song)) songs << song;
+            const int position = state.Edit_moban_hanghao_leijia.toInt();
+            if (main.albumPreview().Timer_bofang->enabled() && (positions.isEmpty() || positions.last() != position))
+                positions << position;
+            return !state.playing();
+        }, 45000);
+        const qint64 ms = played.elapsed();
+        ASSERT_TRUE(ended);
+        // 32 s of music, then the closing movie's 5 frames.
+        EXPECT_NEAR(double(ms), 32200, 800);
+        EXPECT_NEAR(state.Edit_zong_leijia_zhen.toDouble(), 805, 15);
+        EXPECT_EQ(songs, QStringList({first, second}));
+        QList<qint64> frames(completedTemplates(), 250);
+        QList<int> planned;
+        for (const TemplateShowing& showing : PlanMusicLedAlbum(frames, {300, 500}).templates) planned << showing.position;
+        EXPECT_EQ(positions, planned);
+        EXPECT_EQ(main.elapsedTime(), "00:00:00");
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
     });
 }
 

@@ -15,15 +15,18 @@
 #include "app/Form25.h"
 #include "app/Form5.h"
 #include "app/Form6.h"
+#include "app/Form7.h"
 #include "media/LyricSettings.h"
 #include "platform/AudioDecoder.h"
 #include "platform/TextTable.h"
 #include "platform/VideoInfo.h"
+#include "production/MakingPlan.h"
 #include "production/MakingWords.h"
 #include "tests/app/PhotoWindowsFixture.h"
-#include "tests/support/Pixels.h"
-#include "tests/support/TestLibrary.h"
 #include "tests/support/DiscFacts.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/SoundCheck.h"
+#include "tests/support/TestLibrary.h"
 #include "tests/support/TestSong.h"
 
 namespace {
@@ -338,6 +341,53 @@ TEST_F(Making, EveryLineShowsWithinTwoFramesOfItsTimeInTheSound) {
         }
         EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
     });
+}
+
+// A music-led album (同步效果 "随音乐文件同步  (模板循环)"): songs of 12 s and 20 s under
+// templates of 10 s make 32 s of templates, looping and the last one cut, then the closing
+// movie's 150 frames; the sound is the two songs once each, in order, then silence.
+TEST_F(Making, AMusicLedAlbumLastsItsSongsAndSoundsEachOnceInOrder) {
+    TestLibraryOptions library;
+    library.frames = 250;
+    ASSERT_TRUE(BuildTestLibrary(folder_->path(), library).ok);
+    const QString first = WriteTestSong(file("first.mp3"), {.seconds = 12});
+    const QString second = WriteTestSong(file("second.mp3"), {.seconds = 20, .startAt = 100});
+    Order order;
+    order.command = "Button12Click";  // VCD: the sound at the songs' 44.1 kHz
+    run([&](Form2& main) {
+        addPhotos(twoPhotos());
+        desktop_->queueFiles({first, second});
+        desktop_->queueModalAction("Form4", [](Window& w) {
+            w.invokeHandler("Button2Click");
+            w.reject();
+        });
+        main.runCommand("Button4Click");
+        Windows::get<Form7>()->RadioButton_yinyue_tongbu->setChecked(true);
+        make(main, order);
+        const Form25& making = *Windows::get<Form25>();
+        EXPECT_EQ(making.field("Edit_zhizuo_zongzhen_sum"), "950");
+        const TextTable& songs = *making.table("ListView_xuyao_yinyue_shuliang");
+        ASSERT_EQ(songs.rowCount(), 2);
+        EXPECT_EQ(songs.cell(0, MusicPlanColumn::kPath), first);
+        EXPECT_EQ(songs.cell(1, MusicPlanColumn::kPath), second);
+    });
+    const VideoFileInfo info = ReadVideoInfo(outputOf(order));
+    ASSERT_TRUE(info.ok()) << messages_.join("|").toStdString();
+    EXPECT_NEAR(info.First(true)->seconds, 38.0, 0.04 + 1e-9);
+
+    int rate = 0;
+    const std::vector<float> sound = DecodedMono(outputOf(order), &rate);
+    ASSERT_EQ(rate, 44100);
+    std::vector<float> songsInOrder = DecodedMono(first);
+    const std::vector<float> secondSong = DecodedMono(second);
+    songsInOrder.insert(songsInOrder.end(), secondSong.begin(), secondSong.end());
+    const qint64 start = FirstSound(sound, 0, qint64(sound.size()));
+    ASSERT_GE(start, 0);
+    const SongMatch match = MatchSong(sound, start, 2 * kSoundBlockFrames, songsInOrder, qint64(songsInOrder.size()));
+    EXPECT_LE(match.at, rate / 10);  // from the album's start (the encoder's delay aside)
+    EXPECT_GE(match.correlation, 0.9);
+    const qint64 end = LastSoundEnd(sound, start, qint64(sound.size()));
+    EXPECT_NEAR(double(end - match.at) / rate, double(songsInOrder.size()) / rate, 0.05);
 }
 
 // With the DVD-to-VCD word set, the finished album is converted once more into a VCD

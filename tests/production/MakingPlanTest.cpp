@@ -111,3 +111,40 @@ TEST(AlbumNameTest, OnlyPlainFileNamesAreAccepted) {
                               "a?", "name.", "name ", QString(201, 'x'), "../evil"})
         EXPECT_FALSE(AlbumNameProblem(bad).isEmpty()) << bad.toStdString();
 }
+
+// A music-led album: the songs once each, the templates looping under them and cut where
+// the last song ends, then the closing movie.
+TEST(MakingPlanTest, AMusicLedAlbumLastsItsSongsWithTheTemplatesLoopingUnderThem) {
+    struct Case {
+        const char* name;
+        QList<qint64> templates;
+        QList<qint64> songs;
+        QList<QPair<int, qint64>> showings;  // position, frames
+        qint64 music;
+    } cases[] = {
+        {"12 s and 20 s under two 10 s templates", {250, 250}, {300, 500}, {{0, 250}, {1, 250}, {0, 250}, {1, 50}}, 800},
+        {"a song ending with a template", {250}, {750}, {{0, 250}, {0, 250}, {0, 250}}, 750},
+        {"a song shorter than the first template", {500, 100}, {100}, {{0, 100}}, 100},
+        {"a template without frames is passed over", {0, 100}, {125}, {{1, 100}, {1, 25}}, 125},
+        {"no template with frames: still pictures", {0}, {75}, {}, 75},
+        {"a song under a second counts nothing", {100}, {0, 50}, {{0, 50}}, 50},
+        {"no songs: only the closing movie", {100}, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const MusicLedPlan plan = PlanMusicLedAlbum(c.templates, c.songs);
+        QList<QPair<int, qint64>> showings;
+        for (const TemplateShowing& t : plan.templates) showings.append({t.position, t.frames});
+        EXPECT_EQ(showings, c.showings) << c.name;
+        EXPECT_EQ(plan.musicFrames, c.music) << c.name;
+        EXPECT_EQ(plan.totalFrames, c.music + 150) << c.name;
+        qint64 songs = 0;
+        for (const SongPlanEntry& song : plan.songs) songs += song.frames;
+        EXPECT_EQ(songs, c.music) << c.name;
+    }
+    // Each song once, in order, with its row.
+    const MusicLedPlan twice = PlanMusicLedAlbum({250}, {300, 0, 500});
+    ASSERT_EQ(twice.songs.size(), 2);
+    EXPECT_EQ(twice.songs[0].musicRow, 0);
+    EXPECT_EQ(twice.songs[1].musicRow, 2);
+    EXPECT_EQ(twice.songs[1].frames, 500);
+}
