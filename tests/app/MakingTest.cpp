@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "app/Form2.h"
-#include "app/Form25.h"
-#include "app/Form5.h"
+#include "production/Form25.h"
+#include "media/Form5.h"
 #include "media/LyricSettings.h"
 #include "platform/TextTable.h"
 #include "platform/VideoInfo.h"
