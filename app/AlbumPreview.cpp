@@ -8,8 +8,8 @@
 
 #include "app/AppState.h"
 #include "app/Form13.h"
-#include "app/Form3.h"
-#include "app/Messages.h"
+#include "photos/Form3.h"
+#include "platform/Messages.h"
 #include "app/Program.h"
 #include "photos/PhotoTable.h"
 #include "production/MakingWords.h"
@@ -56,7 +56,7 @@ int Number(const QString& text) { return text.toInt(); }
 // A loaded movie must answer the movie marker, or the program ends. A movie that does is
 // stepped once to its end and back to its first frame, stopped there.
 bool CheckAndRewind(FlashPlayer& player) {
-    if (player.GetVariable(MakingWord::kMovieMarkerVariable) != MakingWord::kMovieMarkerValue) {
+    if (player.GetVariable(kMovieMarkerVariable) != kMovieMarkerValue) {
         Program::end();
         return false;
     }

@@ -8,10 +8,10 @@
 #include "app/AlbumPreview.h"
 #include "app/AppState.h"
 #include "app/Form2.h"
-#include "app/Form4.h"
-#include "app/Form5.h"
-#include "app/LyricLabel.h"
-#include "app/Messages.h"
+#include "media/Form4.h"
+#include "media/Form5.h"
+#include "media/LyricLabel.h"
+#include "platform/Messages.h"
 #include "media/LrcFile.h"
 #include "media/LyricSettings.h"
 #include "media/MusicTable.h"
@@ -69,6 +69,7 @@ void AlbumPreview::loadLyrics(int row) {
 // The length of a music-led album as the total-time label shows it: its songs' whole
 // seconds (as the music table lists them) and the closing movie.
 QString AlbumPreview::musicLedTotal() const {
+    if (Songs().rowCount() == 0) return "00:00:00";  // no album: 播放 asks for a song
     QList<qint64> songFrames;
     for (int row = 0; row < Songs().rowCount(); ++row) {
         const QStringList parts = MusicDuration(Songs(), row).split(':');  // "00:mm:ss"

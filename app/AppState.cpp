@@ -49,9 +49,6 @@ const QList<AppStateField>& AppStateFields() {
 QStringList TemplateSummaryCaptions() { return {"序号", "模板", "模板时长"}; }
 QStringList MusicSummaryCaptions() { return {"序号", "音乐", "时间长度"}; }
 QStringList LyricSummaryCaptions() { return {"序号", "歌词", "歌词格式"}; }
-QStringList CropPhotoListCaptions() {
-    return {"序号", "照片名称", "使用次数", "照片位置", "标注", "行号"};
-}
 
 void RebuildSummary(TextTable& summary, const TextTable& source, const QList<int>& columns) {
     QVector<QStringList> rows;
@@ -83,30 +80,6 @@ qint64 CompletedTemplateFrames(const TextTable& usedTemplates, const TextTable& 
 QString TotalTimeLabel(qint64 completedFrames) {
     if (completedFrames == 0) return "00:00:00";
     return FramesToClock(AlbumFrames(completedFrames));
-}
-
-void RebuildCropPhotoList(TextTable& list, const TextTable& slotTable, const TextTable& photos) {
-    QVector<QStringList> rows;
-    for (int slot = 0; slot < slotTable.rowCount(); ++slot) {
-        const QString path = slotTable.cell(slot, SlotColumn::kPhotoPath);
-        if (path.isEmpty()) continue;
-        const QString photoRowText = slotTable.cell(slot, SlotColumn::kPhotoRow);
-        int uses = 0;
-        for (int other = 0; other < slotTable.rowCount(); ++other)
-            if (slotTable.cell(other, SlotColumn::kPhotoRow) == photoRowText) ++uses;
-        const int photoRow = SlotPhotoRow(slotTable, slot);
-        const QString name = photoRow >= 0 ? PhotoName(photos, photoRow) : QString();
-        rows.append({QString::number(rows.size() + 1), name, QString::number(uses), path,
-                     QString::number(slot), photoRowText});
-    }
-    list.setRows(std::move(rows));
-}
-
-QStringList OutputSizeEntries(const QStringList& widths, const QStringList& heights) {
-    QStringList entries;
-    for (int i = 0; i < widths.size(); ++i)
-        entries.append(widths[i] + " × " + heights.value(i));
-    return entries;
 }
 
 QString WithTrailingSeparator(const QString& folder) {

@@ -9,8 +9,9 @@
 // written before anything reads it starts empty.
 //
 // Beside the state, the pure rules of the main window's commands: the busy guard's test,
-// the time labels, the photo-crop list, the size entries of the album-type window and
-// the save folder's trailing separator. They take the tables they read; no window.
+// the time labels and the save folder's trailing separator. They take the tables they
+// read; no window. (The crop window's photo list is photos/CropPhotoList.h, the album-type
+// window's size entries production/AlbumFormat.h.)
 
 #include <QList>
 #include <QString>
@@ -89,8 +90,6 @@ const QList<AppStateField>& AppStateFields();
 QStringList TemplateSummaryCaptions();  // 序号 模板 模板时长
 QStringList MusicSummaryCaptions();     // 序号 音乐 时间长度
 QStringList LyricSummaryCaptions();     // 序号 歌词 歌词格式
-// Captions of Form9's photo list ListView_zhaopian_wenjian.
-QStringList CropPhotoListCaptions();    // 序号 照片名称 使用次数 照片位置 标注 行号
 
 // Rebuilds a summary table: one row per source row, 序号 1 ... n, then the source's cells
 // in `columns` (for the template summary: 模板 and 时长 of the used-template table). A
@@ -106,14 +105,6 @@ qint64 CompletedTemplateFrames(const TextTable& usedTemplates, const TextTable& 
 // The total-time label for that sum: "00:00:00" for 0, else the clock of sum + 150 frames
 // (the closing movie).
 QString TotalTimeLabel(qint64 completedFrames);
-
-// Form9's photo list: one row per slot that holds a photo (its 照片位置 not empty), in
-// slot order. 使用次数 counts the slot rows with the same photo row.
-void RebuildCropPhotoList(TextTable& list, const TextTable& slotTable, const TextTable& photos);
-
-// The album-type window's size entries: width[i] + " × " + height[i] for every width; a
-// missing height reads empty.
-QStringList OutputSizeEntries(const QStringList& widths, const QStringList& heights);
 
 // The save folder as the making reads it: with one trailing separator ("/" unless the
 // folder already ends in a separator, see platform/PathSeparator.h). Empty text (a cancelled folder dialog) stays empty;

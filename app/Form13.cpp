@@ -3,10 +3,33 @@
 #include <QProgressBar>
 
 #include "app/Program.h"
+#include "media/MediaJobs.h"
+#include "photos/PhotoJobs.h"
+#include "photos/PhotoRendering.h"
 #include "platform/CaptionBar.h"
+#include "platform/ProgressJob.h"
 #include "platform/Timer.h"
 
 namespace {
+// The window as a job's body sees it.
+class ProgressOf : public JobProgress {
+public:
+    explicit ProgressOf(Form13& window) : window_(window) {}
+    void advance() override {
+        QProgressBar* bar = window_.ProgressBar1;
+        if (bar->value() < bar->maximum()) bar->setValue(bar->value() + 1);
+    }
+    void restart(int maximum) override {
+        window_.ProgressBar1->setRange(0, maximum);
+        window_.ProgressBar1->setValue(0);
+    }
+    void complete() override { window_.ProgressBar1->setValue(window_.ProgressBar1->maximum()); }
+    void closeWindow() override { window_.accept(); }
+
+private:
+    Form13& window_;
+};
+
 Timer* JobTimer(Form13* window, const char* name, void (Form13::*handler)()) {
     auto* timer = new Timer(window, 500, [window, handler] { (window->*handler)(); });
     timer->setObjectName(name);
@@ -35,9 +58,7 @@ void Form13::runJob(const QString& caption, int progressMax, Timer* job) {
     ProgressBar1->setRange(0, progressMax);
     ProgressBar1->setValue(0);
     // Nothing of an earlier job may pass for this one's result.
-    lastMatching_ = MatchingResult();
-    lastSkipped_.clear();
-    lastTooLarge_.clear();
+    last_ = PhotoJobResult();
     jobOpen_ = true;
     job->setEnabled(true);
     showModal();
@@ -54,6 +75,34 @@ void Form13::reject() {
     Window::reject();
 }
 
-void Form13::advance() {
-    if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
+void Form13::Timer3Timer() {
+    Timer3->setEnabled(false);
+    ProgressOf progress(*this);
+    AddChosenPhotosJob(progress, last_);
+}
+
+void Form13::Timer_zidong_zhaopian_yu_moban_pipeiTimer() {
+    Timer_zidong_zhaopian_yu_moban_pipei->setEnabled(false);
+    ProgressOf progress(*this);
+    MatchWaitingPhotosJob(progress, last_);
+}
+
+void Form13::Timer_shiyong_zuhemobanTimer() {
+    Timer_shiyong_zuhemoban->setEnabled(false);
+    ProgressOf progress(*this);
+    CombinationJob(progress, last_);
+}
+
+void Form13::Timer_tianjia_yinyueTimer() {
+    Timer_tianjia_yinyue->setEnabled(false);
+    HideRendererNumber();
+    ProgressOf progress(*this);
+    AddChosenMusicJob(progress, last_.skipped);
+}
+
+void Form13::Timer_tianjia_geciTimer() {
+    Timer_tianjia_geci->setEnabled(false);
+    HideRendererNumber();
+    ProgressOf progress(*this);
+    AddChosenLyricsJob(progress);
 }

@@ -5,8 +5,8 @@
 
 #include "app/Form13.h"
 #include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/PhotoRendering.h"
+#include "photos/Form3.h"
+#include "photos/PhotoRendering.h"
 #include "photos/PhotoTable.h"
 #include "photos/PictureFit.h"
 #include "platform/Events.h"

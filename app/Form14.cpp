@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DialogParts.h"
+#include "platform/DialogParts.h"
 #include "platform/CaptionBar.h"
 
 Form14::Form14(QWidget* parent) : Window("Form14", "提示", parent) {

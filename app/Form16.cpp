@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/DialogParts.h"
+#include "platform/DialogParts.h"
 #include "app/Program.h"
 #include "platform/FolderWipe.h"
 #include "platform/CaptionBar.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DialogParts.h"
+#include "platform/DialogParts.h"
 #include "platform/CaptionBar.h"
 
 Form17::Form17(QWidget* parent) : Window("Form17", QString(), parent) {

@@ -9,9 +9,9 @@
 
 #include "app/AlbumPreview.h"
 #include "app/Form16.h"
-#include "app/Form18.h"
+#include "production/Form18.h"
 #include "app/InterfacePictures.h"
-#include "app/Messages.h"
+#include "platform/Messages.h"
 #include "app/Program.h"
 #include "platform/FlashPlayer.h"
 #include "platform/FolderWipe.h"

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/DialogParts.h"
+#include "platform/DialogParts.h"
 #include "platform/CaptionBar.h"
 
 Form22::Form22(QWidget* parent) : Window("Form22", "插入视频", parent) {

@@ -16,11 +16,12 @@
 #include <QRadioButton>
 
 #include "app/AlbumPreview.h"
-#include "app/Form15.h"
+#include "media/Form15.h"
 #include "app/Form2.h"
-#include "app/Form24.h"
-#include "app/Messages.h"
+#include "production/Form24.h"
+#include "platform/Messages.h"
 #include "app/PageView.h"
+#include "photos/CropPhotoList.h"
 #include "photos/PhotoTable.h"
 #include "production/AlbumFormat.h"
 #include "production/AlbumName.h"

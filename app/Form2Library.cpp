@@ -8,7 +8,7 @@
 
 #include "app/Form1.h"
 #include "app/Form2.h"
-#include "app/Messages.h"
+#include "platform/Messages.h"
 #include "app/Program.h"
 #include "platform/FolderWipe.h"
 #include "platform/Events.h"

@@ -6,10 +6,10 @@
 
 #include "app/AppState.h"
 #include "app/Form13.h"
-#include "app/Form18.h"
-#include "app/Messages.h"
+#include "production/Form18.h"
+#include "platform/Messages.h"
 #include "templates/Form20.h"
-#include "app/PhotoRendering.h"
+#include "photos/PhotoRendering.h"
 #include "photos/PhotoCollection.h"
 #include "photos/PhotoTable.h"
 #include "platform/TextTable.h"

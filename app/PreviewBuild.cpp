@@ -1,8 +1,8 @@
 #include "app/PreviewBuild.h"
 
 #include "app/Form2.h"
-#include "app/Form3Tables.h"
-#include "app/PhotoRendering.h"
+#include "photos/Form3Tables.h"
+#include "photos/PhotoRendering.h"
 #include "app/RenderPhoto.h"
 #include "photos/PreviewAlbum.h"
 #include "templates/Form12.h"

@@ -4,8 +4,7 @@
 #include <QPointer>
 
 #include "app/AllWindows.h"
-#include "app/PreviewBuild.h"
-#include "app/TemplateWindowServices.h"
+#include "app/WindowServices.h"
 #include "platform/Events.h"
 
 namespace {
@@ -44,8 +43,7 @@ void CreateWindows() {
     new Form24;
     new Form25;
     new Form41;
-    InstallPreviewBuildSources();
-    InstallTemplateWindowServices();
+    InstallWindowServices();
 }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "app/TemplateWindowServices.h"
 
-#include "app/Form18.h"
-#include "app/Form3Tables.h"
+#include "production/Form18.h"
+#include "photos/Form3Tables.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "platform/Messages.h"
 #include "app/PreviewBuild.h"
 #include "app/Program.h"
 #include "app/RenderPhoto.h"

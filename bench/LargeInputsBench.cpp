@@ -39,8 +39,8 @@
 
 #include "app/Form13.h"
 #include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/Form3Tables.h"
+#include "photos/Form3.h"
+#include "photos/Form3Tables.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "bench/BenchProgram.h"

@@ -18,7 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "app/Form25Lyrics.h"
+#include "production/Form25Lyrics.h"
 #include "media/LyricSettings.h"
 #include "platform/ConversionLibrary.h"
 #include "platform/ConversionPresets.h"

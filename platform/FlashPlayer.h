@@ -33,6 +33,11 @@
 
 #include "platform/LottieMovie.h"
 
+// The movie variable every template, closing and start-up movie must answer after it is
+// loaded, and its answer: the marker check. A movie that fails it ends the program.
+inline const QString kMovieMarkerVariable = QStringLiteral("k_r_d_o_k_p_w_r_w");
+inline const QString kMovieMarkerValue = QStringLiteral("k_r_d_a_b_p_w_e_o_o_kr_w_u_i");
+
 class QTemporaryDir;
 namespace rlottie {
 class Animation;

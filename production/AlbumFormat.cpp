@@ -84,3 +84,9 @@ QSize AlbumPictureSize(const QString& type, TvSystem system, QSize frame) {
 QString WidthListName(const QString& type) { return ListStem(type) + "_1"; }
 QString HeightListName(const QString& type) { return ListStem(type) + "_2"; }
 
+QStringList OutputSizeEntries(const QStringList& widths, const QStringList& heights) {
+    QStringList entries;
+    for (int i = 0; i < widths.size(); ++i)
+        entries.append(widths[i] + " × " + heights.value(i));
+    return entries;
+}

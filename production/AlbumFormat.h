@@ -8,7 +8,7 @@
 //         320 x 176  464 x 256  640 x 368  800 x 480  1280 x 720  1440 x 816  1600 x 896  1920 x 1080  2048 x 1152
 //
 // VCD has rows 0 to 4 only; row 7 of WMV and MOV is 1920 x 1088. Row 4 is the default of
-// every type. A size row is shown as width + " × " + height (OutputSizeEntries, app/AppState.h).
+// every type. A size row is shown as width + " × " + height (OutputSizeEntries below).
 //
 // VCD, SVCD and DVD have one row more after these, the disc row (row 5 of VCD, row 9 of
 // SVCD and DVD): the disc standard's frame in the chosen TV system (DiscFrameSize,
@@ -65,6 +65,9 @@ QSize AlbumPictureSize(const QString& type, TvSystem system, QSize frame);
 // The names of those combo boxes: "ComboBox_vcd_1" (widths), "ComboBox_vcd_2" (heights).
 QString WidthListName(const QString& type);
 QString HeightListName(const QString& type);
+// The entries of Form24's size list: width[i] + " × " + height[i] for every width; a
+// missing height reads empty.
+QStringList OutputSizeEntries(const QStringList& widths, const QStringList& heights);
 
 inline constexpr int kDefaultSizeRow = 4;
 

@@ -15,7 +15,4 @@ inline const QString kPictureDone = QStringLiteral("picture_0_wancheng");
 inline const QString kDvdToVcd = QStringLiteral("zhizuo_dvd_to_vcd");
 inline const QString kNone = QStringLiteral("wu");
 inline const QString kMakeAlbumJob = QStringLiteral("MCL_zhizuo_xiangce");
-// The movie variable every loaded movie must answer, and its answer.
-inline const QString kMovieMarkerVariable = QStringLiteral("k_r_d_o_k_p_w_r_w");
-inline const QString kMovieMarkerValue = QStringLiteral("k_r_d_a_b_p_w_e_o_o_kr_w_u_i");
 }  // namespace MakingWord

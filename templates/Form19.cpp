@@ -15,7 +15,6 @@
 #include "platform/Paint.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
-#include "production/MakingWords.h"
 #include "templates/BarList.h"
 #include "templates/Container.h"
 #include "templates/Form19Pictures.h"
@@ -339,7 +338,7 @@ bool Form19::loadMovie() {
         failPreview(error);
         return false;
     }
-    if (player()->GetVariable(MakingWord::kMovieMarkerVariable) != MakingWord::kMovieMarkerValue) {
+    if (player()->GetVariable(kMovieMarkerVariable) != kMovieMarkerValue) {
         TemplateServices().endProgram();
         reject();
         return false;

@@ -3,6 +3,7 @@
 // stop, and the refusals.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,27 +12,25 @@
 #include <QTimer>
 
 #include "app/AlbumPreview.h"
-#include <QComboBox>
-
-#include "app/Form15.h"
 #include "app/Form17.h"
 #include "app/Form2.h"
-#include "app/Form23.h"
-#include "app/Form4.h"
-#include "app/Form5.h"
-#include "app/Form7.h"
+#include "media/Form15.h"
+#include "media/Form23.h"
+#include "media/Form4.h"
+#include "media/Form5.h"
 #include "media/LrcFile.h"
 #include "media/LyricSettings.h"
 #include "media/MusicTable.h"
-#include "platform/Events.h"
-#include "platform/MusicPlayer.h"
 #include "photos/PhotoTable.h"
 #include "photos/SlotTable.h"
-#include "production/MakingPlan.h"
+#include "platform/Events.h"
 #include "platform/FlashPlayer.h"
 #include "platform/FolderWipe.h"
+#include "platform/MusicPlayer.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
+#include "production/Form7.h"
+#include "production/MakingPlan.h"
 #include "templates/LibraryFolders.h"
 #include "templates/PreviewFolders.h"
 #include "tests/app/PhotoWindowsFixture.h"

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "app/Form2.h"
-#include "app/Form24.h"
-#include "app/Form6.h"
-#include "app/Form7.h"
+#include "production/Form24.h"
+#include "production/Form6.h"
+#include "production/Form7.h"
 #include "tests/app/PhotoWindowsFixture.h"
 
 namespace {

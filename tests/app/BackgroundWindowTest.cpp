@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/Form18.h"
+#include "production/Form18.h"
 #include "app/Form2.h"
-#include "app/Form21.h"
+#include "photos/Form21.h"
 #include "photos/Backgrounds.h"
 #include "photos/PhotoCollection.h"
 #include "platform/TextTable.h"

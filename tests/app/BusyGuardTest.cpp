@@ -24,7 +24,7 @@
 #include "app/Form16.h"
 #include "app/Form17.h"
 #include "app/Form2.h"
-#include "app/Form3.h"
+#include "photos/Form3.h"
 #include "photos/SlotTable.h"
 #include "platform/CaptionBar.h"
 #include "platform/TextTable.h"

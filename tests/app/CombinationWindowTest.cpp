@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "app/Form18.h"
+#include "production/Form18.h"
 #include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/Form41.h"
+#include "photos/Form3.h"
+#include "photos/Form41.h"
 #include "photos/Matching.h"
 #include "photos/PhotoTable.h"
 #include "photos/SlotTable.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/Form2.h"
-#include "app/Form9.h"
+#include "photos/Form9.h"
 #include "photos/Crop.h"
 #include "photos/SlotTable.h"
 #include "platform/TextTable.h"

@@ -7,9 +7,9 @@
 #include <QSlider>
 
 #include "app/Form2.h"
-#include "app/Form23.h"
-#include "app/Form5.h"
-#include "app/LyricLabel.h"
+#include "media/Form23.h"
+#include "media/Form5.h"
+#include "media/LyricLabel.h"
 #include "media/LyricSettings.h"
 #include "platform/TextTable.h"
 #include "tests/app/PhotoWindowsFixture.h"

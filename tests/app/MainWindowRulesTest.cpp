@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/AppState.h"
+#include "photos/CropPhotoList.h"
 #include "photos/PhotoTable.h"
 #include "photos/SlotTable.h"
 #include "platform/TextTable.h"
+#include "production/AlbumFormat.h"
 #include "templates/TemplateTables.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <cmath>
 
 #include "app/Form2.h"
-#include "app/Form25.h"
-#include "app/Form5.h"
-#include "app/Form6.h"
-#include "app/Form7.h"
+#include "media/Form5.h"
+#include "production/Form25.h"
+#include "production/Form6.h"
+#include "production/Form7.h"
 #include "media/LyricSettings.h"
 #include "platform/AudioDecoder.h"
 #include "platform/TextTable.h"

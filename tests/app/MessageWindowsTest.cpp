@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/AllWindows.h"
-#include "app/Messages.h"
+#include "platform/Messages.h"
 #include "app/Program.h"
 #include "platform/CaptionBar.h"
 #include "tests/app/ProgramFixture.h"

@@ -6,10 +6,10 @@
 #include <QLabel>
 
 #include "app/Form13.h"
-#include "app/Form15.h"
+#include "media/Form15.h"
 #include "app/Form2.h"
-#include "app/Form4.h"
-#include "app/Form5.h"
+#include "media/Form4.h"
+#include "media/Form5.h"
 #include "media/LrcFile.h"
 #include "media/MusicTable.h"
 #include "platform/Events.h"

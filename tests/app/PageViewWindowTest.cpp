@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include "app/Form18.h"
+#include "production/Form18.h"
 #include "app/Form2.h"
-#include "app/Form9.h"
+#include "photos/Form9.h"
 #include "app/PageView.h"
 #include "tests/app/PhotoWindowsFixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/Form13.h"
 #include "app/Form2.h"
-#include "app/Form3.h"
+#include "photos/Form3.h"
 #include "app/MainForm.h"
 #include "photos/Matching.h"
 #include "photos/PhotoCollection.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "app/Form17.h"
-#include "app/Form3.h"
+#include "photos/Form3.h"
 #include "platform/TextTable.h"
 #include "tests/support/TestLibrary.h"
 

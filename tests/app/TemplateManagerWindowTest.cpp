@@ -14,9 +14,9 @@
 #include <QRadioButton>
 
 #include "app/Form17.h"
-#include "app/Form18.h"
+#include "production/Form18.h"
 #include "app/Form2.h"
-#include "app/Form3Tables.h"
+#include "photos/Form3Tables.h"
 #include "app/MainForm.h"
 #include "photos/ManualMatching.h"
 #include "photos/PhotoTable.h"

@@ -20,10 +20,10 @@
 #include <memory>
 
 #include "app/AlbumPreview.h"
-#include "app/Form15.h"
 #include "app/Form2.h"
-#include "app/Form4.h"
-#include "app/Form5.h"
+#include "media/Form15.h"
+#include "media/Form4.h"
+#include "media/Form5.h"
 #include "media/LyricSettings.h"
 #include "media/MusicTable.h"
 #include "platform/Events.h"
