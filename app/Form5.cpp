@@ -25,10 +25,8 @@ const QString kDeleteTitle = QStringLiteral("删除歌词");
 const QString kNoLyrics = QStringLiteral("没有添加歌词文件！");
 const QString kNoneSelected = QStringLiteral("没有选中歌词文件！");
 
-// The sample song's lyric file in the sample folder beside the executable.
-QString SampleLyricFile() {
-    return ProgramFolder() + "/yinyuegeciwenjian/" + QStringLiteral("春日.lrc");
-}
+// The sample song's lyric file in the sample folder of the data folder.
+QString SampleLyricFile() { return Folders::SampleLyrics(); }
 }  // namespace
 
 Form5::Form5(QWidget* parent) : Window("Form5", "添加歌词", parent) {
