@@ -2,12 +2,12 @@
 // InstanceLock: makes sure only one copy of the program runs.
 //
 // The lock is a QLockFile named after the application title ("Lumora.lock") in the user's
-// runtime folder (UserRuntimeFolder: $XDG_RUNTIME_DIR, else a folder of the user's own in the
-// system's temporary folder), so each person on a machine runs one copy of their own and
-// another person's copy never stops theirs. It is tried once, without waiting. A lock file left behind by
-// a copy that ended without releasing it (a crash, a kill) is recognised by its process
-// number and taken over; a lock held by a copy that still runs is refused, however old it
-// is. The lock is released when the InstanceLock is destroyed.
+// runtime folder (UserRuntimeFolder: $XDG_RUNTIME_DIR, else a folder of the user's own in
+// the system's temporary folder), so each person on a machine runs one copy of their own
+// and another person's copy never stops theirs. It is tried once, without waiting. A lock
+// file left behind by a copy that ended without releasing it (a crash, a kill) is
+// recognised by its process number and taken over; a lock held by a copy that still runs
+// is refused, however old it is. The lock is released when the InstanceLock is destroyed.
 
 #include <QLockFile>
 #include <QString>

@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 namespace {
-// Whether `path` is a folder owned by this user that no one else may write; with
-// `followLink` false a symbolic link is refused, whatever it points to.
-bool IsOwnPrivateFolder(const QString& path, bool followLink) {
+// Whether `path` is (or links to) a folder owned by this user that no one else may write.
+bool IsOwnPrivateFolder(const QString& path) {
     struct stat info {};
-    const QByteArray name = QFile::encodeName(path);
-    if ((followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) return false;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -37,7 +35,7 @@ QString UserCacheFolder() {
 
 QString UserRuntimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && IsOwnPrivateFolder(runtime, true)) return QDir::cleanPath(runtime);
+    if (QDir::isAbsolutePath(runtime) && IsOwnPrivateFolder(runtime)) return QDir::cleanPath(runtime);
     const QString temporary = TemporaryUserFolder();
     if (!temporary.isEmpty()) return temporary;
     const QString cache = UserCacheFolder();

@@ -50,9 +50,11 @@ void SetProgramFolder(const QString& folder) { chosenProgramFolder() = Clean(fol
 QString WorkingFolder() {
     if (!chosenWorkingFolder().isEmpty()) return chosenWorkingFolder();
     const QString data = ProgramFolder();
-    const bool installed = chosenProgramFolder().isEmpty() && data == InstalledDataFolder();
-    const bool own = IsOwnWritable(data) && (!QFileInfo::exists(data + "/lumdata") || IsOwnWritable(data + "/lumdata"));
-    return !installed && own ? data : UserCacheFolder();
+    // An installed copy is shared data even for the user who owns it (root and /usr).
+    if (chosenProgramFolder().isEmpty() && data == InstalledDataFolder()) return UserCacheFolder();
+    const QString library = data + "/lumdata";
+    const bool own = IsOwnWritable(data) && (!QFileInfo::exists(library) || IsOwnWritable(library));
+    return own ? data : UserCacheFolder();
 }
 
 void SetWorkingFolder(const QString& folder) { chosenWorkingFolder() = Clean(folder); }

@@ -5,6 +5,7 @@
 // user the tests that switch are skipped.
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,8 +32,9 @@ constexpr uid_t kSecondUser = 65533;
 
 bool Chmod(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
 
-// Every entry below `folder` with its kind, permissions and content (files by their
-// SHA-256, links by their target), one line each, sorted.
+// Every entry below `folder` with its kind, permissions, time of change (a folder's changes
+// when an entry is made or removed in it, even one removed again) and content (files by
+// their SHA-256, links by their target), one line each, sorted.
 QStringList Listing(const QString& folder) {
     QStringList lines;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -47,9 +50,10 @@ QStringList Listing(const QString& folder) {
             if (file.open(QIODevice::ReadOnly)) hash.addData(&file);
             content = QString::number(info.size()) + " " + hash.result().toHex();
         }
-        lines.append(QStringLiteral("%1 %2 %3 %4")
+        lines.append(QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(QDir(folder).relativeFilePath(info.filePath()), info.isDir() ? "d" : "f")
                          .arg(int(info.permissions()), 0, 16)
+                         .arg(info.lastModified().toMSecsSinceEpoch())
                          .arg(content));
     }
     lines.sort();
@@ -170,16 +174,18 @@ QStringList PrintedMessages(const QString& output) {
     return messages;
 }
 
-TEST_F(Installed, TwoUsersMakeAlbumsAtOnceAndNothingUnderThePrefixChanges) {
+// Two ordinary users, and root, who could write under the prefix and must not either.
+TEST_F(Installed, UsersMakeAlbumsAtOnceAndNothingUnderThePrefixChanges) {
     if (::geteuid() != 0) GTEST_SKIP() << "switching to other users needs root";
-    const User users[] = {makeUser(kFirstUser, true), makeUser(kSecondUser, false)};
+    const User users[] = {makeUser(kFirstUser, true), makeUser(kSecondUser, false), makeUser(0, true)};
+    constexpr int kUsers = std::size(users);
     const QStringList photos = QDir(prefix_ + "/share/lumora/samples/photos").entryList({"*.jpg"}, QDir::Files, QDir::Name);
-    ASSERT_GE(photos.size(), 2);
-    QProcess runs[2];
-    for (int i = 0; i < 2; ++i)
+    ASSERT_GE(photos.size(), kUsers);
+    QProcess runs[kUsers];
+    for (int i = 0; i < kUsers; ++i)
         start(runs[i], users[i], "lumora-script",
               {"--time-limit", "600000", WriteMakingScript(users[i], prefix_, photos[i])});
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kUsers; ++i) {
         const User& user = users[i];
         const ToolRun run = FinishRun(runs[i], 900000);
         ASSERT_EQ(run.exitCode, 0) << "user " << user.uid << ": " << run.errors.toStdString() << run.output.toStdString();
