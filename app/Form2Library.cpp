@@ -28,9 +28,11 @@ constexpr int kTemplateLayers = 20;
 // How long the chain waits for the working folder to vanish or to appear.
 constexpr int kFolderWaitMs = 10000;
 
-// The working folders are made inside the library. When they cannot be (a read-only disk,
-// no permission), the start says which and why at once, and answers false. A library that
-// is not there is left to the scan, which ends the program silently.
+// The working folders are made inside the library, or in the user's cache
+// (templates/LibraryFolders.h). When they cannot be (a read-only disk, no permission), the
+// start says which and why at once, and answers false. A folder above them that is not
+// there is left to the scan: a missing library ends the program silently, a cache folder
+// that cannot be made is named by the scan's first step.
 bool WorkingFoldersCanBeMade() {
     const std::pair<QString, QString> folders[] = {
         {Folders::TemplateWork(), QStringLiteral("无法创建模板工作文件夹：")},

@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
-#include <QDir>
 #include <QPointer>
 
 #include "app/AllWindows.h"
 #include "app/WindowServices.h"
 #include "platform/Events.h"
+#include "platform/UserFolders.h"
 
 namespace {
 Program* current = nullptr;
@@ -62,7 +62,7 @@ Program::~Program() {
 void Program::setLockFolder(const QString& folder) { chosenLockFolder() = folder; }
 
 QString Program::lockFolder() {
-    return chosenLockFolder().isEmpty() ? QDir::tempPath() : chosenLockFolder();
+    return chosenLockFolder().isEmpty() ? UserRuntimeFolder() : chosenLockFolder();
 }
 
 void Program::start() {

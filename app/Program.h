@@ -27,8 +27,8 @@ public:
     Program();
     ~Program() override;
 
-    // The folder of the single-instance lock "Lumora": the system's temporary folder
-    // unless set (tests use their own so they never meet a running copy).
+    // The folder of the single-instance lock "Lumora": the user's runtime folder
+    // (UserRuntimeFolder) unless set (tests use their own so they never meet a running copy).
     static void setLockFolder(const QString& folder);
     static QString lockFolder();
 

@@ -57,7 +57,7 @@ public:
     }
     void openLyricPreview() override { Main().ListView_daoru_geciDblClick(); }
     QString sampleSong() override { return Folders::SampleSong(); }
-    QString sampleLyricFile() override { return Folders::SampleMusic() + QStringLiteral("/春日.lrc"); }
+    QString sampleLyricFile() override { return Folders::SampleLyrics(); }
 };
 
 class ProgramProductionServices : public ProductionWindowServices {

@@ -24,7 +24,7 @@ const QString kDeleteTitle = QStringLiteral("删除歌词");
 const QString kNoLyrics = QStringLiteral("没有添加歌词文件！");
 const QString kNoneSelected = QStringLiteral("没有选中歌词文件！");
 
-// The sample song's lyric file in the sample folder beside the executable.
+// The sample song's lyric file in the sample folder of the data folder.
 QString SampleLyricFile() { return MediaServices().sampleLyricFile(); }
 }  // namespace
 

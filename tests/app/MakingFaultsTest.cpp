@@ -1,6 +1,6 @@
 // Faults around a making, each in a child lumora-script over the test library (two photos,
 // 320 x 176): writes that start failing part way, as on a full disk (the child's file-size
-// limit); a making killed hard; and a data folder the child cannot write in.
+// limit); a making killed hard; and a library or working folder the child cannot write in.
 
 #include <QBuffer>
 #include <QDir>
@@ -23,6 +23,7 @@
 #include "platform/VideoInfo.h"
 #include "templates/Container.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TestJpeg.h"
 #include "tests/support/TestLibrary.h"
 #include "tests/support/Tools.h"
@@ -338,29 +339,47 @@ private:
     QStringList changed_;
 };
 
-TEST_F(MakingFaults, AReadOnlyDataFolderSaysWhyTheProgramCannotStart) {
+// A library the child cannot write in sends the working folders to the user's cache, where
+// the program starts as usual. A working folder that cannot be made where it belongs (in a
+// read-only folder of a library the child may write, or in a cache below a file) ends the
+// start with one message naming it, and why when the folder above it is there to ask.
+TEST_F(MakingFaults, AReadOnlyLibraryWorksInTheCacheAndAWorkingFolderThatCannotBeMadeIsNamed) {
     const QString script = writeScript("start.script", "echo opened\n");
     const struct {
-        const char* folder;
-        const char* named;  // the working folder the message names
+        const char* folder;     // the folder the child cannot write in
+        const char* cacheHome;  // XDG_CACHE_HOME, in the test's folder
+        const char* named;      // the working folder the message names; empty: the program opens
+        bool why;               // the message says why: a read-only disk, no permission
     } cases[] = {
-        {"lumdata", "lumdata/wj_0_or_2/wjj_00_j_y"},
-        {"lumdata/wj_0_or_2", "lumdata/wj_0_or_2/wjj_00_j_y"},
+        {"lumdata", "cache", "", false},
+        {"lumdata/wj_0_or_2", "cache", "lumdata/wj_0_or_2/wjj_00_j_y", true},
+        {"lumdata", "photos/a.jpg", "photos/a.jpg/lumora/lumdata/wj_0_or_2/wjj_00_j_y", false},
     };
     for (const auto& c : cases) {
+        Environment environment;
+        environment.set("XDG_CACHE_HOME", file(c.cacheHome).toUtf8());
         const UnwritableFolder readOnly(file(c.folder));
         if (const QString problem = readOnly.problem(); !problem.isEmpty())
             GTEST_SKIP() << "cannot make a folder unwritable for a child: " << problem.toStdString();
         const ToolRun run = RunScript(arguments(script), readOnly.setup(), 60000);
+        const QStringList messages = PrintedBlock(run.output, "messages");
+        EXPECT_FALSE(QFileInfo::exists(file(c.folder) + "/probe")) << c.folder;
+        if (QString(c.named).isEmpty()) {
+            EXPECT_EQ(run.exitCode, 0) << c.folder << ": " << run.errors.toStdString();
+            EXPECT_TRUE(run.output.contains("opened")) << c.folder;
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            EXPECT_TRUE(QFileInfo(file(c.cacheHome) + "/lumora").isDir()) << c.folder;
+            continue;
+        }
         EXPECT_EQ(run.exitCode, 2) << c.folder << ": " << run.errors.toStdString();
         EXPECT_FALSE(run.output.contains("opened")) << c.folder;
-        const QStringList messages = PrintedBlock(run.output, "messages");
         ASSERT_EQ(messages.size(), 1) << c.folder << ": " << run.output.toStdString();
         EXPECT_TRUE(messages[0].startsWith("无法创建模板工作文件夹：")) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(file(c.named))) << messages[0].toStdString();
-        EXPECT_TRUE(messages[0].endsWith("（磁盘为只读）") || messages[0].endsWith("（没有写入权限）"))
-            << messages[0].toStdString();
-        EXPECT_FALSE(QFileInfo::exists(file(c.folder) + "/probe")) << c.folder;
+        if (c.why) {
+            EXPECT_TRUE(messages[0].endsWith("（磁盘为只读）") || messages[0].endsWith("（没有写入权限）"))
+                << messages[0].toStdString();
+        }
     }
 }
 

@@ -183,11 +183,12 @@ QImage PhotoAreaPicture() {
     return image;
 }
 
-QImage ProgramIcon() {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+QImage ProgramIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);  // drawn on a 32 x 32 grid, sharp at every size
     p.setPen(QPen(kGold, 2));
     p.setBrush(kTop);
     p.drawRoundedRect(QRectF(2, 5, 28, 22), 4, 4);
@@ -215,6 +216,18 @@ bool WriteInterfacePictures(const QString& root, QString& error) {
            Save(SharedBackground(), folder + "/beijing.png", error) &&
            Save(PhotoAreaPicture(), folder + "/zhaopianqu.png", error) &&
            Save(ProgramIcon(), folder + "/ico.png", error);
+}
+
+bool WriteProgramIcons(const QString& folder, QString& error) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = folder + QStringLiteral("/hicolor/%1x%1/apps").arg(size);
+        if (!QDir().mkpath(dir)) {
+            error = "cannot make " + dir;
+            return false;
+        }
+        if (!Save(ProgramIcon(size), dir + "/lumora.png", error)) return false;
+    }
+    return true;
 }
 
 }  // namespace databuild

@@ -32,9 +32,14 @@ QImage SmallWindowBox(ButtonState state);
 QImage LoadingPicture();
 QImage SharedBackground();
 QImage PhotoAreaPicture();
-QImage ProgramIcon();
+// The program icon at `size` x `size` pixels (the interface's ico.png is the 32 x 32 one).
+QImage ProgramIcon(int size = 32);
 
 // Writes every interface picture into ROOT/lumdata/jiemian/, emptied first.
 bool WriteInterfacePictures(const QString& root, QString& error);
+
+// Writes the program icon for the desktop's menus at the usual sizes of the icon theme:
+// FOLDER/hicolor/<n>x<n>/apps/lumora.png for n = 16, 22, 24, 32, 48, 64, 128, 256.
+bool WriteProgramIcons(const QString& folder, QString& error);
 
 }  // namespace databuild

@@ -3,6 +3,8 @@
 //   lumora-databuild library DATA ROOT     template library, closing movie, start-up
 //                                          animation and combinations into ROOT/lumdata
 //   lumora-databuild pictures ROOT         interface pictures into ROOT/lumdata/jiemian
+//   lumora-databuild icons FOLDER          the program icon at the icon theme's sizes into
+//                                          FOLDER/hicolor/<n>x<n>/apps/lumora.png
 //   lumora-databuild photos FOLDER         sample photos into FOLDER
 //   lumora-databuild song FOLDER           the sample song and its lyric file into FOLDER
 //   lumora-databuild contact-sheet ROOT PHOTOS OUT.jpg
@@ -28,7 +30,7 @@ namespace {
 
 int usage() {
     std::fputs(
-        "usage: lumora-databuild library DATA ROOT | pictures ROOT | photos FOLDER |"
+        "usage: lumora-databuild library DATA ROOT | pictures ROOT | icons FOLDER | photos FOLDER |"
         " song FOLDER | contact-sheet ROOT PHOTOS OUT.jpg | preview DATA PHOTOS OUT.png\n",
         stderr);
     return 2;
@@ -44,6 +46,8 @@ int run(const QStringList& args) {
         ok = BuildShippedLibrary(args[1], args[2], files, error);
     } else if (command == "pictures" && args.size() == 2) {
         ok = WriteInterfacePictures(args[1], error);
+    } else if (command == "icons" && args.size() == 2) {
+        ok = WriteProgramIcons(args[1], error);
     } else if (command == "photos" && args.size() == 2) {
         ok = WriteSamplePhotos(args[1], error);
     } else if (command == "song" && args.size() == 2) {

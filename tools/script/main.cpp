@@ -7,7 +7,9 @@
 // or DIR) under Qt's offscreen platform with the scripted desktop; once the main window is
 // open the script's steps run inside it; then the program ends through the exit command.
 // The single-instance lock is taken in a folder of the run's own, or in the lock folder
-// given (where a lock left by a killed copy is taken over, as the program does).
+// given (where a lock left by a killed copy is taken over, as the program does). With a lock
+// of its own, working folders that would lie in the user's cache lie in a folder of the run's
+// own there (an installed copy's data), so a script never wipes a running program's files.
 // Paths in the script are taken relative to the script's folder. The script format is in
 // the README (lumora-script).
 //
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <optional>
 
 #include "app/AllWindows.h"
 #include "app/Program.h"
@@ -45,6 +48,7 @@
 #include "platform/Events.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
+#include "platform/UserFolders.h"
 #include "templates/LibraryFolders.h"
 #include "tools/script/Script.h"
 
@@ -552,6 +556,14 @@ int main(int argc, char** argv) {
     // the program do.
     QTemporaryDir lockFolder;
     Program::setLockFolder(options.isSet(lock) ? options.value(lock) : lockFolder.path());
+    // With a lock of its own it may run beside the user's program (or another script), so
+    // working folders in the user's cache, which that copy wipes and fills, are of its own
+    // run too: a folder in the cache, removed at the end.
+    std::optional<QTemporaryDir> workingFolder;
+    if (!options.isSet(lock) && WorkingFolder() == UserCacheFolder() && QDir().mkpath(UserCacheFolder())) {
+        workingFolder.emplace(UserCacheFolder() + "/script-XXXXXX");
+        if (workingFolder->isValid()) SetWorkingFolder(workingFolder->path());
+    }
 
     const int timeLimit = options.value(limit).toInt();
     Driver driver(QFileInfo(scriptPath).absolutePath(), timeLimit);
