@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -144,17 +145,35 @@ QFont LyricFont(const QString& face, int points, const QString& styleWord) {
     return font;
 }
 
+namespace {
+// The advances of a long line's characters, measured once per distinct character (a line
+// of thousands of characters repeats a few dozen).
+class CharacterAdvances {
+public:
+    explicit CharacterAdvances(const QFont& font) : metrics_(font) {}
+    // The advance of the character (one or two UTF-16 units) at `i`; `count` gets its units.
+    int at(const QString& text, int i, int& count) {
+        count = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const uint key = count == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        auto known = advances_.constFind(key);
+        if (known == advances_.constEnd()) known = advances_.insert(key, metrics_.horizontalAdvance(text.mid(i, count)));
+        return *known;
+    }
+
+private:
+    QFontMetrics metrics_;
+    QHash<uint, int> advances_;
+};
+}  // namespace
+
 QSize LyricTextSize(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
     // A text far wider than any screen is measured character by character: shaping a line
     // of thousands of characters at once costs more than a frame's time.
     if (text.size() > kLongLyricLine) {
+        CharacterAdvances advances(font);
         qint64 width = 0;
-        for (int i = 0; i < text.size(); ++i) {
-            const int count = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            width += metrics.horizontalAdvance(text.mid(i, count));
-            i += count - 1;
-        }
+        for (int i = 0, count = 1; i < text.size(); i += count) width += advances.at(text, i, count);
         return {int(std::min<qint64>(width, std::numeric_limits<int>::max())), metrics.height()};
     }
     return {metrics.horizontalAdvance(text), metrics.height()};
@@ -166,13 +185,14 @@ void ClipToArea(LyricLook& look, int areaWidth) {
     // Keep the characters that reach into the area, with one character's room either side
     // for overhang and the edge; the box starts where the first kept character stands.
     const QFontMetrics metrics(look.font);
+    CharacterAdvances advances(look.font);
     const int room = metrics.maxWidth() + LyricOutlineWidth(look.font);
     qint64 x = look.box.left();
     int first = -1, last = -1;
     qint64 firstX = x;
     for (int i = 0; i < look.text.size() && x < qint64(areaWidth) + room;) {
-        const int count = look.text[i].isHighSurrogate() && i + 1 < look.text.size() ? 2 : 1;
-        const int advance = metrics.horizontalAdvance(look.text.mid(i, count));
+        int count = 1;
+        const int advance = advances.at(look.text, i, count);
         if (x + advance > -room) {
             if (first < 0) {
                 first = i;
