@@ -229,10 +229,9 @@ private:
         const QFileInfo before(file);
         existedBefore_ = before.exists();
         modifiedBefore_ = before.lastModified();
-        const QString size = options_.disc ? "光盘标准尺寸"
-                             : options_.size.isEmpty()
-                                 ? "默认尺寸"
-                                 : QString("%1 × %2").arg(options_.size.width()).arg(options_.size.height());
+        const QSize chosen = options_.size.isEmpty() ? OutputSizes(options_.type).value(kDefaultSizeRow) : options_.size;
+        const QString size = options_.disc ? QString("光盘标准尺寸")
+                                           : QString("%1 × %2").arg(chosen.width()).arg(chosen.height());
         stage(5, QString("制作 %1 相册（%2，%3，%4，%5）：%6")
                      .arg(options_.type, size, options_.ntsc ? "NTSC" : "PAL", options_.highQuality ? "高清" : "标清",
                           options_.followMusic ? "随音乐文件同步" : "随模板文件同步", QDir::toNativeSeparators(file)));
@@ -358,7 +357,7 @@ private:
             }
         }
         const double all = (QDateTime::currentMSecsSinceEpoch() - startedMs) / 1000.0;
-        PrintLine(QString("速度：%1 帧，制作 %2 秒（%3 帧/秒，含准备）；命令共 %4 秒")
+        PrintLine(QString("速度：%1 个相册帧用时 %2 秒（%3 帧/秒，含准备）；命令共 %4 秒")
                       .arg(total_).arg(seconds, 0, 'f', 1).arg(seconds > 0 ? total_ / seconds : 0, 0, 'f', 1)
                       .arg(all, 0, 'f', 1));
     }
