@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "platform/InstanceLock.h"
 #include "platform/VideoInfo.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestJpeg.h"
@@ -148,6 +149,8 @@ TEST_F(MakeCommand, WhatTheProgramRefusesEndsWithItsOwnMessageAndStatusOne) {
         {{"bad", "--type", "AVI", "-o", "out/a.avi"}, "没有添加照片文件！"},
         {{"photos", "--type", "AVI", "-o", "out/a:b"}, "相册名称"},
         {{"photos", "--sync", "music", "-o", "out/a.avi"}, "没有找到音乐文件！"},
+        // The last --data wins: a folder without a library, where the program ends at once.
+        {{"photos", "--data", "photos", "-o", "out/a.avi"}, "程序没有打开主窗口"},
     };
     for (const auto& c : cases) {
         const ToolRun run = make(c.arguments);
@@ -155,6 +158,14 @@ TEST_F(MakeCommand, WhatTheProgramRefusesEndsWithItsOwnMessageAndStatusOne) {
         EXPECT_EQ(run.exitCode, 1) << what << ": " << run.output.toStdString() << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << what << ": " << run.errors.toStdString();
     }
+    EXPECT_TRUE(madeFiles().isEmpty()) << madeFiles().join(' ').toStdString();
+
+    // Another copy of the program over the same data folder holds the lock.
+    const InstanceLock running("Lumora", dir_.path());
+    ASSERT_TRUE(running.acquired());
+    const ToolRun locked = make({"photos", "-o", "out/a.avi"});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_TRUE(locked.errors.contains("Lumora 正在运行")) << locked.errors.toStdString();
     EXPECT_TRUE(madeFiles().isEmpty()) << madeFiles().join(' ').toStdString();
 }
 
@@ -168,25 +179,40 @@ TEST_F(MakeCommandLongAlbum, AFullDiskEndsWithTheMakingsMessageAndLeavesNoFile) 
     EXPECT_TRUE(madeFiles().isEmpty()) << madeFiles().join(' ').toStdString();
 }
 
-TEST_F(MakeCommandLongAlbum, SigintWhileTheFramesAreMadeStopsTheMakingAndLeavesNoAlbumFile) {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.start(BinDir() + "/lumora", withData({"photos", "--music", song(3), "--type", "MP4",
-                                                  "--size", "320x176", "-o", "out/相册.mp4"}));
-    ASSERT_TRUE(process.waitForStarted(10000));
-    QByteArray output;
-    QElapsedTimer clock;
-    clock.start();
-    while (!output.contains("帧  剩余") && process.state() == QProcess::Running && clock.elapsed() < 120000) {
-        process.waitForReadyRead(500);
-        output += process.readAllStandardOutput();
+// SIGINT or SIGTERM, whether it comes while the frames are made (停止制作 pressed) or while
+// the program still starts (the steps not yet taken are skipped), ends with 128 + the signal
+// and leaves no file of the album's name, nor its partial file.
+TEST_F(MakeCommandLongAlbum, ASignalStopsTheMakingAndLeavesNoAlbumFile) {
+    const struct {
+        int signal;
+        const char* after;  // the output line after which the signal is sent
+    } cases[] = {
+        {SIGINT, "帧  剩余"},
+        {SIGTERM, "帧  剩余"},
+        {SIGINT, "[1/5]"},
+    };
+    const QString music = song(3);
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.signal) + " after " + c.after;
+        QProcess process;
+        process.setWorkingDirectory(dir_.path());
+        process.start(BinDir() + "/lumora", withData({"photos", "--music", music, "--type", "MP4", "--size", "320x176",
+                                                      "-o", "out/相册.mp4"}));
+        ASSERT_TRUE(process.waitForStarted(10000));
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains(c.after) && process.state() == QProcess::Running && clock.elapsed() < 120000) {
+            process.waitForReadyRead(100);
+            output += process.readAllStandardOutput();
+        }
+        ASSERT_TRUE(output.contains(c.after)) << what << "\n" << output.toStdString();
+        ::kill(pid_t(process.processId()), c.signal);
+        const ToolRun run = FinishRun(process, 60000);
+        EXPECT_EQ(run.exitCode, 128 + c.signal) << what << "\n" << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("已停止制作，没有留下相册文件。")) << what << "\n" << run.errors.toStdString();
+        EXPECT_TRUE(madeFiles().isEmpty()) << what << ": " << madeFiles().join(' ').toStdString();
     }
-    ASSERT_TRUE(output.contains("帧  剩余")) << output.toStdString();
-    ::kill(pid_t(process.processId()), SIGINT);
-    const ToolRun run = FinishRun(process, 60000);
-    EXPECT_EQ(run.exitCode, 128 + SIGINT) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains("已停止制作，没有留下相册文件。")) << run.errors.toStdString();
-    EXPECT_TRUE(madeFiles().isEmpty()) << madeFiles().join(' ').toStdString();
 }
 
 }  // namespace
