@@ -147,17 +147,16 @@ public:
     int finish(qint64 startedMs) {
         progress_.stop();
         if (terminal_ && producing_.isValid()) Print("\n");
-        if (!mainOpened_) {
-            for (const QString& message : messages_) PrintError(message);
-            if (!stopSignal_) PrintError("程序没有打开主窗口，无法制作相册（数据文件夹：" +
-                                         QDir::toNativeSeparators(ProgramFolder()) + "）");
-            return stopSignal_ ? 128 + stopSignal_ : MakeExit::kFailed;
-        }
         if (stopSignal_) {
-            const bool left = QFileInfo::exists(albumFile()) && madeNow();
+            const bool left = making_ && QFileInfo::exists(albumFile()) && madeNow();
             PrintError(left ? "相册在停止前已制作完成：" + QDir::toNativeSeparators(albumFile())
                             : "已停止制作，没有留下相册文件。");
             return 128 + stopSignal_;
+        }
+        if (!mainOpened_) {
+            // What the program said on its way out has been printed as it was shown.
+            PrintError("程序没有打开主窗口，无法制作相册（数据文件夹：" + QDir::toNativeSeparators(ProgramFolder()) + "）");
+            return MakeExit::kFailed;
         }
         if (!failures_.isEmpty()) {
             for (const QString& failure : failures_) PrintError(failure);
@@ -279,7 +278,6 @@ private:
         const QString name = window.name();
         if (name == "Form14") {
             const QString text = static_cast<Form14&>(window).message();
-            messages_.append(text);
             if (making_) failures_.append(text);
             else PrintError("警告：" + text);
             desktop_.queueModalAction(name, [](Window& w) { static_cast<Form14&>(w).Button1Click(); });
@@ -377,7 +375,6 @@ private:
     QDateTime modifiedBefore_;
     int stopSignal_ = 0;
     int exitStatus_ = 0;
-    QStringList messages_;          // every message shown
     QStringList failures_;          // what ends the command with a fault
 };
 }  // namespace
@@ -398,7 +395,8 @@ int RunMakeCommand(int argc, char** argv) {
     for (const QString& warning : parsed.warnings) PrintError("警告：" + warning);
     const MakeOptions& options = parsed.options;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless whatever the desktop's setting: no window of the run ever shows.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName("Lumora");

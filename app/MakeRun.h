@@ -1,8 +1,8 @@
 #pragma once
 // `lumora make`, the run: the real program, headless, doing what a person's clicks do.
 //
-// The program starts under Qt's offscreen platform (unless QT_QPA_PLATFORM says otherwise)
-// with a scripted desktop that answers its dialogs: the loading chain reads the library and
+// The program starts under Qt's offscreen platform (whatever QT_QPA_PLATFORM says) with a
+// scripted desktop that answers its dialogs: the loading chain reads the library and
 // the main window opens, as at every start. Inside the main window the command then runs the
 // main window's own commands in a person's order, each window acting as when clicked:
 //

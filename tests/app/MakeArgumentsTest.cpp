@@ -32,7 +32,7 @@ TEST_F(MakeArgumentsTest, FoldersGiveTheirJpgFilesInNameOrderBesideFilesInTheOrd
     EXPECT_TRUE(parsed.warnings.isEmpty());
 }
 
-TEST_F(MakeArgumentsTest, TheDefaultsAreADvdAlbumNamed相册InTheCurrentFolder) {
+TEST_F(MakeArgumentsTest, TheDefaultsAreADvdAlbumOfTheDefaultNameInTheCurrentFolder) {
     const MakeOptions options = parse({"one.jpg"}).options;
     EXPECT_EQ(options.type, "DVD");
     EXPECT_EQ(options.albumName, "相册");
