@@ -253,7 +253,10 @@ private:
             if (last >= 0 && sizes->itemText(last).contains("光盘")) row = last;
             if (row < 0) return refuse(window, options_.type + " 相册的尺寸列表中没有光盘标准尺寸（--disc）");
         } else if (!options_.size.isEmpty()) {
-            row = sizes->findText(QString("%1 × %2").arg(options_.size.width()).arg(options_.size.height()));
+            // A row reads "1280 × 720", a disc row with its note after the size.
+            const QString text = QString("%1 × %2").arg(options_.size.width()).arg(options_.size.height());
+            for (int i = 0; i < sizes->count() && row < 0; ++i)
+                if (sizes->itemText(i) == text || sizes->itemText(i).startsWith(text + "（")) row = i;
             if (row < 0) return refuse(window, options_.type + " 相册的尺寸列表中没有这个尺寸");
         }
         if (row >= 0) {
