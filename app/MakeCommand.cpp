@@ -187,7 +187,9 @@ private:
             return;
         }
         const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-        if (!OutputSizes(options.type).contains(size)) {
+        // The rows of the type as listed under PAL; under NTSC a disc row has another size,
+        // so there the album type window's own list decides.
+        if (!options.ntsc && !OutputSizes(options.type).contains(size)) {
             fail(QString("%1 相册没有 %2 × %3 这个尺寸（可选 %4）")
                      .arg(options.type).arg(size.width()).arg(size.height()).arg(SizeListText(options.type)));
             return;

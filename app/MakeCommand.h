@@ -53,7 +53,8 @@ struct MakeArguments {
 // --type is not given (".mp4" makes MP4, ".mpg" DVD); the album file is -o (default
 // "相册" plus the type's extension in the current folder), the type's extension added when
 // the name lacks it. Files and the save folder must exist; folders are read for their JPG
-// files. Relative paths are taken from `currentFolder`.
+// files. Relative paths are taken from `currentFolder`. A size must be one of the type's
+// rows (under NTSC, where the disc row's size differs, the album type window checks it).
 MakeArguments ParseMakeArguments(const QStringList& arguments, const QString& currentFolder);
 
 // The JPG files (".jpg", ".jpeg", any case) of `folder`, not its sub-folders, in name order.

@@ -238,6 +238,7 @@ private:
         desktop_.queueModalAction("Form24", [this](Window& w) { fillAlbumType(static_cast<Form24&>(w)); });
         making_ = true;
         clock_.start();
+        startedAt_ = QDateTime::currentDateTime();
         main.runCommand(MakeCommandOf(options_.type));
         progress_.stop();
     }
@@ -257,7 +258,11 @@ private:
             const QString text = QString("%1 × %2").arg(options_.size.width()).arg(options_.size.height());
             for (int i = 0; i < sizes->count() && row < 0; ++i)
                 if (sizes->itemText(i) == text || sizes->itemText(i).startsWith(text + "（")) row = i;
-            if (row < 0) return refuse(window, options_.type + " 相册的尺寸列表中没有这个尺寸");
+            if (row < 0) {
+                QStringList rows;
+                for (int i = 0; i < sizes->count(); ++i) rows.append(sizes->itemText(i));
+                return refuse(window, QString("%1 相册没有 %2 这个尺寸（可选 %3）").arg(options_.type, text, rows.join("、")));
+            }
         }
         if (row >= 0) {
             sizes->setCurrentIndex(row);
@@ -336,6 +341,23 @@ private:
         return !existedBefore_ || after.lastModified() != modifiedBefore_;
     }
 
+    // What the making wrote beside the album under its name (a disc image, the DVD-to-VCD
+    // pass): files and folders of the save folder named after the album, changed since the
+    // make command started.
+    QStringList madeBeside() const {
+        QStringList made;
+        const QString album = QFileInfo(albumFile()).fileName();
+        const QDateTime since = startedAt_.addSecs(-1);  // file times may be rounded down
+        for (const QFileInfo& info : QDir(options_.folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                                                         QDir::Name)) {
+            const QString name = info.fileName();
+            if (!name.startsWith(options_.albumName) || name == album || name.endsWith(".part")) continue;
+            if (info.lastModified() < since) continue;
+            made.append(info.isDir() ? name + "/" : name);
+        }
+        return made;
+    }
+
     void printSummary(qint64 startedMs) {
         const double seconds = clock_.isValid() ? clock_.elapsed() / 1000.0 : 0;
         const VideoFileInfo info = ReadVideoInfo(albumFile());
@@ -357,6 +379,7 @@ private:
                                   .arg(s.seconds, 0, 'f', 2));
             }
         }
+        if (const QStringList beside = madeBeside(); !beside.isEmpty()) PrintLine("同时制作：" + beside.join("、"));
         const double all = (QDateTime::currentMSecsSinceEpoch() - startedMs) / 1000.0;
         PrintLine(QString("速度：%1 个相册帧用时 %2 秒（%3 帧/秒，含准备）；命令共 %4 秒")
                       .arg(total_).arg(seconds, 0, 'f', 1).arg(seconds > 0 ? total_ / seconds : 0, 0, 'f', 1)
@@ -368,6 +391,7 @@ private:
     QTimer progress_;
     QPointer<Window> making25_;     // the making window while it is shown
     QElapsedTimer clock_;           // from the make command on
+    QDateTime startedAt_;           // when the make command started
     QElapsedTimer producing_;       // from the first frame seen produced
     qint64 total_ = 0;
     int lastPercent_ = -1;

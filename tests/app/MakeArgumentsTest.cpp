@@ -77,6 +77,8 @@ TEST_F(MakeArgumentsTest, ChoicesAndSizesAreRead) {
     EXPECT_EQ(options.dataFolder, dir_.file("data"));
     EXPECT_EQ(options.photos.value(1), dir_.file("-dash.jpg"));
     EXPECT_TRUE(parse({"one.jpg", "--type", "SVCD", "--disc"}).options.disc);
+    // Under NTSC the album type window checks the size (its disc row has another size).
+    EXPECT_EQ(parse({"one.jpg", "--type", "VCD", "--tv", "ntsc", "--size", "352x240"}).options.size, QSize(352, 240));
     EXPECT_TRUE(parse({"one.jpg", "--help"}).options.help);
 }
 

@@ -139,8 +139,9 @@ TEST_F(MakeCommand, AWrongCommandLineIsNamedOnStandardErrorWithStatusTwoAndNothi
         << help.output.toStdString();
 }
 
-// What the program itself refuses ends the command with its own message and status 1.
-TEST_F(MakeCommand, WhatTheProgramRefusesEndsWithItsOwnMessageAndStatusOne) {
+// What the program itself refuses ends the command with its own message: status 1, or 2
+// where the album type window refuses a size of the command line.
+TEST_F(MakeCommand, WhatTheProgramRefusesEndsWithItsOwnMessage) {
     dir_.write("bad/x.jpg", "not a photo");
     const struct {
         QStringList arguments;
@@ -159,6 +160,12 @@ TEST_F(MakeCommand, WhatTheProgramRefusesEndsWithItsOwnMessageAndStatusOne) {
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << what << ": " << run.errors.toStdString();
     }
     EXPECT_TRUE(madeFiles().isEmpty()) << madeFiles().join(' ').toStdString();
+
+    // Under NTSC the album type window's own size list decides (a disc row has another
+    // size there): a size it does not hold is refused with its rows, as a wrong command line.
+    const ToolRun ntsc = make({"photos", "--tv", "ntsc", "--size", "100x100", "-o", "out/a.mp4"});
+    EXPECT_EQ(ntsc.exitCode, 2);
+    EXPECT_TRUE(ntsc.errors.contains("MP4 相册没有 100 × 100 这个尺寸（可选 320 × 176、")) << ntsc.errors.toStdString();
 
     // Another copy of the program over the same data folder holds the lock.
     const InstanceLock running("Lumora", dir_.path());
