@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -73,7 +74,11 @@ bool InstallSignalPipe() {
     return true;
 }
 
-QString SignalName(int number) { return number == SIGINT ? "SIGINT (Ctrl-C)" : number == SIGTERM ? "SIGTERM" : QString::number(number); }
+QString SignalName(int number) {
+    if (number == SIGINT) return "SIGINT (Ctrl-C)";
+    if (number == SIGTERM) return "SIGTERM";
+    return QString::number(number);
+}
 
 // The main window's make command of each album type.
 QString MakeCommandOf(const QString& type) {
@@ -104,6 +109,8 @@ public:
     }
 };
 
+// One run of the command inside the program: the steps in the main window, the answers to
+// its modal windows, the progress while the making window is open, and the outcome.
 class MakeSession : public QObject {
 public:
     MakeSession(MakeOptions options, MakeDesktop& desktop) : options_(std::move(options)), desktop_(desktop) {
@@ -113,7 +120,9 @@ public:
         terminal_ = isatty(STDOUT_FILENO);
     }
 
-    QString albumFile() const { return QDir(options_.folder).filePath(options_.albumName + AlbumFileExtension(options_.type)); }
+    QString albumFile() const {
+        return QDir(options_.folder).filePath(options_.albumName + AlbumFileExtension(options_.type));
+    }
 
     // The steps inside the main window, once it is open; then the exit command.
     void runMain(Form2& main) {
@@ -228,7 +237,8 @@ private:
         const QFileInfo before(file);
         existedBefore_ = before.exists();
         modifiedBefore_ = before.lastModified();
-        const QSize chosen = options_.size.isEmpty() ? OutputSizes(options_.type).value(kDefaultSizeRow) : options_.size;
+        const QSize chosen =
+            options_.size.isEmpty() ? OutputSizes(options_.type).value(kDefaultSizeRow) : options_.size;
         const QString size = options_.disc ? QString("光盘标准尺寸")
                                            : QString("%1 × %2").arg(chosen.width()).arg(chosen.height());
         stage(5, QString("制作 %1 相册（%2，%3，%4，%5）：%6")
@@ -348,8 +358,8 @@ private:
         QStringList made;
         const QString album = QFileInfo(albumFile()).fileName();
         const QDateTime since = startedAt_.addSecs(-1);  // file times may be rounded down
-        for (const QFileInfo& info : QDir(options_.folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                                         QDir::Name)) {
+        const QDir folder(options_.folder);
+        for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             const QString name = info.fileName();
             if (!name.startsWith(options_.albumName) || name == album || name.endsWith(".part")) continue;
             if (info.lastModified() < since) continue;
@@ -368,7 +378,8 @@ private:
         } else {
             double length = 0;
             for (const VideoStreamInfo& s : info.streams) length = qMax(length, s.seconds);
-            PrintLine(QString("时长：%1（%2 秒），封装 %3").arg(ClockText(qint64(length))).arg(length, 0, 'f', 2).arg(info.container));
+            PrintLine(QString("时长：%1（%2 秒），封装 %3")
+                          .arg(ClockText(qint64(length))).arg(length, 0, 'f', 2).arg(info.container));
             for (const VideoStreamInfo& s : info.streams) {
                 if (s.video)
                     PrintLine(QString("视频：%1 %2 × %3，%4 帧/秒，%5 帧")

@@ -47,7 +47,9 @@ protected:
         return path;
     }
 
-    QStringList withData(QStringList arguments) const { return QStringList{"make", "--data", dir_.path()} + arguments; }
+    QStringList withData(const QStringList& arguments) const {
+        return QStringList{"make", "--data", dir_.path()} + arguments;
+    }
 
     // Runs `lumora make` with `arguments`; with `fileSizeLimit` a write past that many bytes
     // fails (EFBIG, SIGXFSZ ignored) as a write to a full disk does.
@@ -180,7 +182,8 @@ TEST_F(MakeCommand, WhatTheProgramRefusesEndsWithItsOwnMessage) {
 // the test library) stays below half a megabyte, the album well above it: the album's own
 // writes fail part way.
 TEST_F(MakeCommandLongAlbum, AFullDiskEndsWithTheMakingsMessageAndLeavesNoFile) {
-    const ToolRun run = make({"photos", "--music", song(3), "--size", "320x176", "-o", "out/相册.mpg"}, 120000, 512 << 10);
+    const ToolRun run =
+        make({"photos", "--music", song(3), "--size", "320x176", "-o", "out/相册.mpg"}, 120000, 512 << 10);
     EXPECT_EQ(run.exitCode, 1) << run.output.toStdString() << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains("无法写入视频文件 相册.mpg")) << run.errors.toStdString();
     EXPECT_TRUE(madeFiles().isEmpty()) << madeFiles().join(' ').toStdString();
