@@ -3,6 +3,8 @@
 // Developer option: `--screenshot FILE` saves a picture of the main window a moment after
 // it has opened, then ends the program the way the exit command does; the README's demo
 // command uses it on a machine without a screen.
+//
+// `lumora make ...` makes an album from the command line instead (app/MakeRun.h).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,6 +12,7 @@
 
 #include "app/Form16.h"
 #include "app/Form2.h"
+#include "app/MakeRun.h"
 #include "app/Program.h"
 
 namespace {
@@ -31,6 +34,7 @@ void SaveMainWindowWhenOpen(const QString& file, int delayMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && qstrcmp(argv[1], "make") == 0) return RunMakeCommand(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumora");
     // The program ends when its loading window is closed (Program::end), not when the
