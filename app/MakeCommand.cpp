@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "production/AlbumFormat.h"
+#include "production/MakingPlan.h"
 
 namespace {
 const QString kDefaultAlbumName = QStringLiteral("相册");
@@ -232,7 +233,7 @@ QString MakeProgressLine(qint64 done, qint64 total, qint64 elapsedMs) {
     const int filled = total > 0 ? int(done * kBarWidth / total) : 0;
     const int percent = total > 0 ? int(done * 100 / total) : 0;
     QString left = QStringLiteral("--:--:--");
-    if (done > 0 && elapsedMs > 0) left = ClockText((total - done) * elapsedMs / done / 1000);
+    if (const qint64 seconds = MakingSecondsLeft(done, total, elapsedMs); seconds >= 0) left = ClockText(seconds);
     return QString("[%1%2] %3%  %4/%5 帧  剩余 %6")
         .arg(QString(filled, '#'), QString(kBarWidth - filled, '-'))
         .arg(percent, 3)

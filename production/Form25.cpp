@@ -72,7 +72,12 @@ Form25::Form25(QWidget* parent)
     Label_LRC->hide();
 
     auto* title = new QLabel("正在制作相册,请稍候……", this);
-    title->setGeometry(20, 48, 520, 20);
+    title->setGeometry(20, 48, 360, 20);
+    // The time left, over the right end of the bars, once a few per cent are made.
+    Label_shengyu_shijian = new QLabel(this);
+    Label_shengyu_shijian->setObjectName("Label_shengyu_shijian");
+    Label_shengyu_shijian->setGeometry(380, 48, 160, 20);
+    Label_shengyu_shijian->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ProgressBar_tongyong_jindutiao = new QProgressBar(this);
     ProgressBar_tongyong_jindutiao->setObjectName("ProgressBar_tongyong_jindutiao");
     ProgressBar_tongyong_jindutiao->setGeometry(20, 80, 520, 22);

@@ -39,6 +39,7 @@
 // "zhizuo_kaishi" while producing, "zhizuo_tingzhi" when stopped or finished. Every wait
 // watches it and has a time limit.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QStringList>
 
@@ -150,6 +151,7 @@ private:
     QLabel* Label_LRC;                // the lyric line (its look is drawn onto frames)
     QProgressBar* ProgressBar_tongyong_jindutiao;     // general bar
     QProgressBar* ProgressBar_kaishi_zhizuo_xiangce;  // main bar: frames
+    QLabel* Label_shengyu_shijian;                    // the time left, beside the bars
     QPushButton* Button_tingzhi_zhizuo;
     QPushButton* suiButton2;
     QCheckBox* CheckBox_wancheng_dakai_wenjianjia;    // 完成后打开保存文件夹
@@ -170,6 +172,7 @@ private:
     bool conversionFailed_ = false;
     bool finishing_ = false;
 
+    QElapsedTimer makingClock_;    // started with the album's frames, for the time left
     QImage frame_;                 // the frame handed over last
     QImage movieFrame_;            // its movie picture without the lyric line
     QString frameLyric_;           // the lyric line drawn on it (empty: none)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,9 @@ void Form25::RunConversion() {
             if (general >= ProgressBar_tongyong_jindutiao->maximum()) general = 0;
             ProgressBar_tongyong_jindutiao->setValue(general);
             ProgressBar_kaishi_zhizuo_xiangce->setValue(ProgressBar_kaishi_zhizuo_xiangce->value() + 1);
+            Label_shengyu_shijian->setText(MakingTimeLeftText(ProgressBar_kaishi_zhizuo_xiangce->value(),
+                                                              ProgressBar_kaishi_zhizuo_xiangce->maximum(),
+                                                              makingClock_.elapsed()));
         } else if (vcdPass) {
             ProgressBar_kaishi_zhizuo_xiangce->setValue(ProgressBar_kaishi_zhizuo_xiangce->value() + 1);
             if (frame == listFrames_)
@@ -159,6 +163,8 @@ void Form25::RunConversion() {
         ProgressBar_tongyong_jindutiao->setRange(0, 100);
         ProgressBar_tongyong_jindutiao->setValue(0);
         Button_tingzhi_zhizuo->setEnabled(true);
+        Label_shengyu_shijian->clear();
+        makingClock_.start();
     }
     if (Checked("Form6", "RadioButton_gaoqing_huazhi"))
         MclVideoSetBitRate(handle, 20000, 1, 100000);

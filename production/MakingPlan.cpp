@@ -103,3 +103,14 @@ qint64 MusicPlanFrames(const TextTable& musicPlan, int row) {
 QString MusicPlanPath(const TextTable& musicPlan, int row) {
     return musicPlan.cell(row, MusicPlanColumn::kPath);
 }
+
+qint64 MakingSecondsLeft(qint64 done, qint64 total, qint64 elapsedMs) {
+    if (done <= 0 || elapsedMs <= 0 || total < done) return -1;
+    return (total - done) * elapsedMs / done / 1000;
+}
+
+QString MakingTimeLeftText(qint64 done, qint64 total, qint64 elapsedMs) {
+    if (total <= 0 || done * 100 < total * kTimeLeftFromPercent) return {};
+    const qint64 seconds = MakingSecondsLeft(done, total, elapsedMs);
+    return seconds < 0 ? QString() : QStringLiteral("剩余时间 ") + SecondsToClock(seconds);
+}

@@ -102,3 +102,12 @@ QStringList MusicPlanRow(const TextTable& musicTable, const SongPlanEntry& entry
 int MusicPlanRowOfSong(const TextTable& musicPlan, int row);
 qint64 MusicPlanFrames(const TextTable& musicPlan, int row);
 QString MusicPlanPath(const TextTable& musicPlan, int row);
+
+// The time a making still needs: the frames left at the pace of the `done` frames made in
+// `elapsedMs`, in whole seconds; -1 while there is nothing to go by (no frame, no time).
+qint64 MakingSecondsLeft(qint64 done, qint64 total, qint64 elapsedMs);
+// The making window's time-left text, "剩余时间 HH:MM:SS", once kTimeLeftFromPercent per cent
+// of the frames are made (the first frames, which also load the first movie, would give a
+// wrong pace); empty before that and when there is nothing to go by.
+constexpr int kTimeLeftFromPercent = 3;
+QString MakingTimeLeftText(qint64 done, qint64 total, qint64 elapsedMs);

@@ -148,3 +148,24 @@ TEST(MakingPlanTest, AMusicLedAlbumLastsItsSongsWithTheTemplatesLoopingUnderThem
     EXPECT_EQ(twice.songs[1].musicRow, 2);
     EXPECT_EQ(twice.songs[1].frames, 500);
 }
+
+// The making window's time left: the frames left at the pace so far, shown only once a few
+// per cent are made, so the first movie's loading does not give a wild estimate.
+TEST(MakingTimeLeft, IsTheFramesLeftAtThePaceSoFarOnceAFewPerCentAreMade) {
+    const struct {
+        qint64 done, total, elapsedMs;
+        const char* text;
+    } cases[] = {
+        {0, 2475, 0, ""},                          // nothing made
+        {50, 2475, 2000, ""},                      // 2 %: too early to tell
+        {75, 2475, 3000, "剩余时间 00:01:36"},      // 3 %: 2400 frames at 25 per second
+        {1238, 2475, 30000, "剩余时间 00:00:29"},   // half way
+        {2475, 2475, 60000, "剩余时间 00:00:00"},   // done
+        {100, 100, 0, ""},                         // no time passed: nothing to go by
+        {90000, 180000, 3600000, "剩余时间 01:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakingTimeLeftText(c.done, c.total, c.elapsedMs), QString::fromUtf8(c.text))
+            << c.done << "/" << c.total << " in " << c.elapsedMs << " ms";
+    EXPECT_EQ(MakingSecondsLeft(0, 10, 1000), -1);
+}
