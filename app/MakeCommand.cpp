@@ -6,6 +6,7 @@
 
 #include "production/AlbumFormat.h"
 #include "production/MakingPlan.h"
+#include "templates/FrameClock.h"
 
 namespace {
 const QString kDefaultAlbumName = QStringLiteral("相册");
@@ -218,14 +219,6 @@ QStringList JpgFilesOf(const QString& folder) {
     return files;
 }
 
-QString ClockText(qint64 seconds) {
-    seconds = qMax<qint64>(0, seconds);
-    return QString("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QChar('0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
-}
-
 QString MakeProgressLine(qint64 done, qint64 total, qint64 elapsedMs) {
     constexpr int kBarWidth = 24;
     total = qMax<qint64>(total, 0);
@@ -233,7 +226,7 @@ QString MakeProgressLine(qint64 done, qint64 total, qint64 elapsedMs) {
     const int filled = total > 0 ? int(done * kBarWidth / total) : 0;
     const int percent = total > 0 ? int(done * 100 / total) : 0;
     QString left = QStringLiteral("--:--:--");
-    if (const qint64 seconds = MakingSecondsLeft(done, total, elapsedMs); seconds >= 0) left = ClockText(seconds);
+    if (const qint64 seconds = MakingSecondsLeft(done, total, elapsedMs); seconds >= 0) left = SecondsToClock(seconds);
     return QString("[%1%2] %3%  %4/%5 帧  剩余 %6")
         .arg(QString(filled, '#'), QString(kBarWidth - filled, '-'))
         .arg(percent, 3)

@@ -68,6 +68,3 @@ QString MakeHelpText();
 // The time left is estimated from the frames made in `elapsedMs`; "剩余 --:--:--" until
 // there is a frame to go by.
 QString MakeProgressLine(qint64 done, qint64 total, qint64 elapsedMs);
-
-// "hh:mm:ss" of `seconds` (rounded down; negative reads 00:00:00).
-QString ClockText(qint64 seconds);

@@ -28,6 +28,7 @@
 #include "platform/VideoInfo.h"
 #include "production/AlbumFormat.h"
 #include "production/MakingWords.h"
+#include "templates/FrameClock.h"
 #include "templates/LibraryFolders.h"
 
 namespace {
@@ -379,7 +380,7 @@ private:
             double length = 0;
             for (const VideoStreamInfo& s : info.streams) length = qMax(length, s.seconds);
             PrintLine(QString("时长：%1（%2 秒），封装 %3")
-                          .arg(ClockText(qint64(length))).arg(length, 0, 'f', 2).arg(info.container));
+                          .arg(SecondsToClock(qint64(length))).arg(length, 0, 'f', 2).arg(info.container));
             for (const VideoStreamInfo& s : info.streams) {
                 if (s.video)
                     PrintLine(QString("视频：%1 %2 × %3，%4 帧/秒，%5 帧")
