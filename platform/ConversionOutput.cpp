@@ -15,6 +15,7 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
+#include <libyuv/convert.h>
 
 namespace {
 
@@ -293,37 +294,44 @@ bool ConversionOutput::WriteVideo(const QImage& picture, QString& error) {
     if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32)
         source = source.convertToFormat(QImage::Format_RGB32);
     const StreamPlan& plan = d.settings.plan;
-    if (!d.sws || d.swsFrom != source.size()) {
+    if (d.swsFrom != source.size()) {
         sws_freeContext(d.sws);
+        d.sws = nullptr;
         d.area = PictureArea(plan, source.size());
-        d.sws = sws_getContext(source.width(), source.height(), AV_PIX_FMT_RGB32,
-                               d.area.width(), d.area.height(), AV_PIX_FMT_YUV420P,
-                               source.size() == d.area.size() ? SWS_POINT : SWS_BICUBIC,
-                               nullptr, nullptr, nullptr);
+        if (source.size() != d.area.size())
+            d.sws = sws_getContext(source.width(), source.height(), AV_PIX_FMT_RGB32, d.area.width(),
+                                   d.area.height(), AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
         d.swsFrom = source.size();
     }
+    const bool scaled = source.size() != d.area.size();
     int code = av_frame_make_writable(d.videoFrame);
-    if (code < 0 || !d.sws) {
+    if (code < 0 || (scaled && !d.sws)) {
         error = Failed(d.settings.path, QStringLiteral("内存不足"), code);
         return false;
     }
     QElapsedTimer clock;
     clock.start();
-    const uint8_t* planes[1] = {source.constBits()};
-    const int strides[1] = {int(source.bytesPerLine())};
     AVFrame* frame = d.videoFrame;
-    if (d.area.size() == QSize(plan.width, plan.height)) {
-        sws_scale(d.sws, planes, strides, 0, source.height(), frame->data, frame->linesize);
-    } else {
+    const bool whole = d.area.size() == QSize(plan.width, plan.height);
+    if (!whole) {
         // Black bars around the picture (the area lies on even lines and columns).
         const int chromaHeight = plan.height / 2;
         std::fill_n(frame->data[0], size_t(frame->linesize[0]) * plan.height, uint8_t(16));
         std::fill_n(frame->data[1], size_t(frame->linesize[1]) * chromaHeight, uint8_t(128));
         std::fill_n(frame->data[2], size_t(frame->linesize[2]) * chromaHeight, uint8_t(128));
-        const int x = d.area.x(), y = d.area.y();
-        uint8_t* into[3] = {frame->data[0] + y * frame->linesize[0] + x,
-                            frame->data[1] + y / 2 * frame->linesize[1] + x / 2,
-                            frame->data[2] + y / 2 * frame->linesize[2] + x / 2};
+    }
+    const int x = d.area.x(), y = d.area.y();
+    uint8_t* into[3] = {frame->data[0] + y * frame->linesize[0] + x,
+                        frame->data[1] + y / 2 * frame->linesize[1] + x / 2,
+                        frame->data[2] + y / 2 * frame->linesize[2] + x / 2};
+    if (!scaled) {
+        // A picture of the area's own size: converted without a scaling pass (the same
+        // BT.601 studio-range colours).
+        libyuv::ARGBToI420(source.constBits(), int(source.bytesPerLine()), into[0], frame->linesize[0], into[1],
+                           frame->linesize[1], into[2], frame->linesize[2], source.width(), source.height());
+    } else {
+        const uint8_t* planes[1] = {source.constBits()};
+        const int strides[1] = {int(source.bytesPerLine())};
         sws_scale(d.sws, planes, strides, 0, source.height(), into, frame->linesize);
     }
     colourNs_ += clock.nsecsElapsed();
@@ -427,5 +435,6 @@ void ConversionOutput::Close() {
     av_packet_free(&d.packet);
     sws_freeContext(d.sws);
     d.sws = nullptr;
+    d.swsFrom = QSize();
     d.audioFill = 0;
 }
