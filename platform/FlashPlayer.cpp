@@ -9,12 +9,17 @@
 #include <rlottie.h>
 
 #include "platform/MoviePictures.h"
+#include "platform/PaintAhead.h"
 
 namespace {
 
 // Files beyond these sizes are not read: no movie or picture of the program comes near.
 constexpr qint64 kMaxMovieBytes = 256 * 1024 * 1024;
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+// Painting ahead: frames painted and not yet shown, at most; and how long a frame may take
+// before the player paints it itself.
+constexpr int kPaintAheadDepth = 4;
+constexpr int kPaintAheadLimitMs = 10000;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -64,7 +69,7 @@ FlashPlayer::FlashPlayer(QWidget* parent, const QString& name) : QWidget(parent)
     connect(&timer_, &QTimer::timeout, this, &FlashPlayer::advance);
 }
 
-FlashPlayer::~FlashPlayer() = default;
+FlashPlayer::~FlashPlayer() { stopPaintingAhead(); }
 
 bool FlashPlayer::setMovie(const QString& path, QString* error) {
     unload();
@@ -82,6 +87,8 @@ bool FlashPlayer::setMovie(const QString& path, QString* error) {
             message = QString("动画文件无法播放：%1").arg(Native(path));
         }
     }
+    if (movie_ && paintAhead_)
+        startPaintingAhead(0);
     if (!message.isEmpty()) {
         if (error) *error = message;
         return false;
@@ -113,33 +120,67 @@ QImage FlashPlayer::paintFrame() {
     if (area.isEmpty()) return {};
     if (movie_ && preparedFor_ != area) prepare(area);
     if (frameImageNumber_ == frame_ && frameImage_.size() == area) return frameImage_;
-    if (frameImage_.size() != area) frameImage_ = QImage(area, QImage::Format_RGB32);
-    if (!animation_) {
-        frameImage_.fill(Qt::black);
-    } else {
-        // rlottie clears the surface and draws premultiplied ARGB; setting every alpha to
-        // opaque is drawing the frame over black, and leaves valid RGB32 pixels.
-        auto* pixels = reinterpret_cast<uint32_t*>(frameImage_.bits());
-        animation_->renderSync(size_t(frame_),
-                               rlottie::Surface(pixels, size_t(area.width()),
-                                                size_t(area.height()),
-                                                size_t(frameImage_.bytesPerLine())));
-        const qsizetype count = frameImage_.sizeInBytes() / 4;
-        for (qsizetype i = 0; i < count; ++i) pixels[i] |= 0xff000000u;
+    if (paintAhead_ && movie_ && preparedFor_ == area) {
+        if (ahead_ && ahead_->next() != frame_) stopPaintingAhead();
+        if (!ahead_) startPaintingAhead(frame_);
+        if (ahead_) {
+            if (QImage taken = ahead_->take(kPaintAheadLimitMs); !taken.isNull()) {
+                frameImage_ = taken;
+                frameImageNumber_ = frame_;
+                return frameImage_;
+            }
+            stopPaintingAhead();
+        }
     }
+    if (frameImage_.size() != area) frameImage_ = QImage(area, QImage::Format_RGB32);
+    if (animation_) PaintMovieFrame(*animation_, frame_, frameImage_);
+    else frameImage_.fill(Qt::black);
     frameImageNumber_ = frame_;
     return frameImage_;
 }
 
+void FlashPlayer::setPaintAhead(bool on) {
+    paintAhead_ = on;
+    if (!on) {
+        stopPaintingAhead();
+        secondRenderer_.reset();
+    }
+}
+
+void FlashPlayer::startPaintingAhead(int first) {
+    stopPaintingAhead();
+    if (!animation_ || !secondRenderer_ || !movie_) return;
+    std::vector<PaintAhead::Renderer> renderers;
+    renderers.push_back(std::move(animation_));
+    renderers.push_back(std::move(secondRenderer_));
+    ahead_ = std::make_unique<PaintAhead>(std::move(renderers), preparedFor_, first, movie_->totalFrames() - 1,
+                                          kPaintAheadDepth);
+}
+
+void FlashPlayer::stopPaintingAhead() {
+    if (!ahead_) return;
+    std::vector<PaintAhead::Renderer> renderers = ahead_->stop();
+    ahead_.reset();
+    animation_ = std::move(renderers[0]);
+    secondRenderer_ = std::move(renderers[1]);
+}
+
 void FlashPlayer::paintEvent(QPaintEvent*) {
-    const QImage frame = paintFrame();
-    if (frame.isNull()) return;
+    // While painting ahead, painting here would take the threads' renderers: the control
+    // shows the last frame answered.
+    QImage frame = paintAhead_ ? frameImage_ : paintFrame();
     QPainter painter(this);
+    if (frame.isNull()) {
+        if (paintAhead_) painter.fillRect(rect(), Qt::black);
+        return;
+    }
     painter.drawImage(0, 0, frame);
 }
 
 void FlashPlayer::unload() {
     Stop();
+    stopPaintingAhead();
+    secondRenderer_.reset();
     moviePath_.clear();
     movie_.reset();
     animation_.reset();
@@ -177,7 +218,9 @@ AssetBitmap FlashPlayer::writeBitmap(int index, const QImage& bitmap) {
 }
 
 bool FlashPlayer::prepare(QSize size) {
+    stopPaintingAhead();
     animation_.reset();
+    secondRenderer_.reset();
     frameImageNumber_ = -1;
     preparedFor_ = size;
     if (!bitmapFolder_ || !bitmapFolder_->isValid())
@@ -193,11 +236,13 @@ bool FlashPlayer::prepare(QSize size) {
     }
     // rlottie decodes the bitmaps while it loads, so the files are not needed afterwards.
     // Its cache stays off: the same movie path holds other pictures at the next load.
+    // Painting ahead loads the same movie and bitmaps into a second renderer.
     const QString resources = bitmapFolder_->path() + "/";
-    animation_ = rlottie::Animation::loadFromData(movie_->forRenderer(bitmaps).toStdString(),
-                                                  QFile::encodeName(moviePath_).toStdString(),
-                                                  QFile::encodeName(resources).toStdString(),
-                                                  false);
+    const std::string json = movie_->forRenderer(bitmaps).toStdString();
+    const std::string key = QFile::encodeName(moviePath_).toStdString();
+    const std::string folder = QFile::encodeName(resources).toStdString();
+    animation_ = rlottie::Animation::loadFromData(json, key, folder, false);
+    if (animation_ && paintAhead_) secondRenderer_ = rlottie::Animation::loadFromData(json, key, folder, false);
     for (const AssetBitmap& bitmap : bitmaps) QFile::remove(bitmapFolder_->filePath(bitmap.fileName));
     return animation_ != nullptr;
 }

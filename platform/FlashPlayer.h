@@ -38,6 +38,7 @@
 inline const QString kMovieMarkerVariable = QStringLiteral("k_r_d_o_k_p_w_r_w");
 inline const QString kMovieMarkerValue = QStringLiteral("k_r_d_a_b_p_w_e_o_o_kr_w_u_i");
 
+class PaintAhead;
 class QTemporaryDir;
 namespace rlottie {
 class Animation;
@@ -88,6 +89,16 @@ public:
     // until the frame, the movie or the size changes; the image answered is a shared copy.
     QImage paintFrame();
 
+    // Painting ahead, for a caller that shows every frame of a movie once, in order (the
+    // making). With it on, each movie is loaded into a second renderer as well, and from
+    // the load on two threads paint the frames in order, a few ahead of the one shown
+    // (platform/PaintAhead.h); paintFrame() for the next frame in order answers it from
+    // there, so painting runs on both cores while the caller hands the frame before on. A
+    // frame out of order is painted as before, and painting ahead goes on from it. The
+    // pictures are the same as painted one at a time. Meanwhile the shown control repaints
+    // the last frame paintFrame() answered. Off by default; turning it off stops it.
+    void setPaintAhead(bool on);
+
     // From the next load on, every picture, the hand-over picture included, is read from
     // `folder` instead of the movie's folder and "pic"; an empty text restores those. For
     // tools that show a movie with other pictures.
@@ -101,12 +112,17 @@ private:
     void advance();
     bool prepare(QSize size);
     void readPictures(const QString& movieFolder);
+    void startPaintingAhead(int first);
+    void stopPaintingAhead();
     AssetBitmap writeBitmap(int index, const QImage& bitmap);
 
     QString moviePath_;
     std::optional<LottieMovie> movie_;
     QHash<QString, QByteArray> pictureBytes_;  // asset id -> encoded picture, read at load
     std::unique_ptr<rlottie::Animation> animation_;
+    std::unique_ptr<rlottie::Animation> secondRenderer_;  // painting ahead: the second thread's
+    bool paintAhead_ = false;
+    std::unique_ptr<PaintAhead> ahead_;  // while painting ahead: holds both renderers
     QSize preparedFor_;        // the control size the pictures were prepared for
     std::unique_ptr<QTemporaryDir> bitmapFolder_;  // where prepared pictures are handed over
     int frame_ = 0;

@@ -75,6 +75,8 @@ void Form25::createPlayer() {
     ShockwaveFlash1 = new FlashPlayer(ScrollBox_moban, "ShockwaveFlash1");
     ShockwaveFlash1->setGeometry(0, 0, Edit_Falsh_Width.toInt() > 0 ? Edit_Falsh_Width.toInt() : 1920,
                                  Edit_Falsh_Height.toInt() > 0 ? Edit_Falsh_Height.toInt() : 1080);
+    // Every frame of a movie is made once, in order: painted ahead on both cores.
+    ShockwaveFlash1->setPaintAhead(true);
     ShockwaveFlash1->show();
     Label_LRC->raise();
 }

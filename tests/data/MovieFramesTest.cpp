@@ -1,6 +1,7 @@
 // Every movie of the shipped library is a real animation: played by the movie player with
 // test pictures in its slots, its frames change, it starts from the hand-over picture and
-// shows no blank frame.
+// shows no blank frame. Painted ahead on two threads (as the making paints), every frame
+// is the picture the player paints one at a time.
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,12 @@ class MovieFrames : public testing::TestWithParam<Case> {};
 
 }  // namespace
 
-TEST_P(MovieFrames, ChangeFromTheHandOverPictureAndShowNoBlankFrame) {
-    QByteArray movie = ReadBytes(GetParam().path);
-    ASSERT_TRUE(StripLayers(movie, GetParam().layers));
-    TempDir dir;
+// The movie of the case unwrapped into `dir`, with test pictures in its slots (the
+// hand-over picture scene 0, the background scene 1, the photos scenes 2 ...); answers the
+// movie's path.
+QString UnwrapWithPictures(const Case& c, TempDir& dir, QImage* handOverPicture = nullptr) {
+    QByteArray movie = ReadBytes(c.path);
+    EXPECT_TRUE(StripLayers(movie, c.layers));
     const QString moviePath = dir.write("movie/movie.rar", movie);
     QDir().mkpath(dir.file("pictures"));
     int scene = 2;
@@ -91,8 +94,17 @@ TEST_P(MovieFrames, ChangeFromTheHandOverPictureAndShowNoBlankFrame) {
                                : asset.fileName == "wj_y_l_b_j.jpg"
                                    ? databuild::DrawScene(1, {640, 360})
                                    : databuild::DrawScene(scene++, {480, 360});
-        ASSERT_TRUE(WriteJpeg(picture, dir.file("pictures/" + asset.fileName), 90).ok());
+        EXPECT_TRUE(WriteJpeg(picture, dir.file("pictures/" + asset.fileName), 90).ok());
     }
+    if (handOverPicture)
+        *handOverPicture = handOver;
+    return moviePath;
+}
+
+TEST_P(MovieFrames, ChangeFromTheHandOverPictureAndShowNoBlankFrame) {
+    TempDir dir;
+    QImage handOver;
+    const QString moviePath = UnwrapWithPictures(GetParam(), dir, &handOver);
     QWidget host;
     host.resize(kFrame);
     FlashPlayer player(&host, "player");
@@ -115,6 +127,43 @@ TEST_P(MovieFrames, ChangeFromTheHandOverPictureAndShowNoBlankFrame) {
     EXPECT_GT(Difference(first, last), 8.0);
     EXPECT_GT(Difference(middle, last), 0.3);
     for (int f = 25; f < frames; f += 25) EXPECT_GT(Spread(frame(f)), 6.0) << "frame " << f;
+}
+
+// Two players of the same movie, one painting ahead: every frame in order, then frames out
+// of order (back, forward, the last, a repeat) and in order again from there, then once
+// more in order after a resize; each the same picture, pixel for pixel.
+TEST_P(MovieFrames, PaintedAheadAreTheFramesPaintedOneAtATime) {
+    TempDir dir;
+    const QString moviePath = UnwrapWithPictures(GetParam(), dir);
+    QWidget host;
+    host.resize(kFrame);
+    FlashPlayer single(&host, "single"), ahead(&host, "ahead");
+    ahead.setPaintAhead(true);
+    for (FlashPlayer* player : {&single, &ahead}) {
+        player->resize(kFrame);
+        player->setPictureFolder(dir.file("pictures"));
+        ASSERT_TRUE(player->setMovie(moviePath));
+        player->Stop();
+    }
+    const int frames = single.TotalFrames();
+    auto same = [&](int f) {
+        single.setFrameNum(f);
+        ahead.setFrameNum(f);
+        const QImage expected = single.paintFrame().copy();
+        const QImage painted = ahead.paintFrame();
+        ASSERT_EQ(painted.size(), expected.size()) << "frame " << f;
+        EXPECT_TRUE(painted == expected) << "frame " << f << " of " << frames;
+    };
+    for (int f = 0; f < frames; ++f)
+        same(f);
+    for (int f : {frames / 2, 3, frames - 1, frames - 1, 10, 11, 12, 40, 41})
+        same(f);
+    for (const QSize size : {QSize(256, 144)}) {
+        single.resize(size);
+        ahead.resize(size);
+        for (int f = 0; f < frames; f += 7)
+            same(f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLibrary, MovieFrames, testing::ValuesIn(Movies()),
