@@ -53,6 +53,12 @@ Form13::Form13(QWidget* parent) : Window("Form13", QString(), parent) {
     Timer_tianjia_geci = JobTimer(this, "Timer_tianjia_geci", &Form13::Timer_tianjia_geciTimer);
 }
 
+void Form13::setJobDelay(int ms) {
+    for (Timer* job : {Timer3, Timer_zidong_zhaopian_yu_moban_pipei, Timer_shiyong_zuhemoban, Timer_zhaopian_fanye,
+                       Timer_tianjia_yinyue, Timer_tianjia_geci})
+        job->setInterval(ms);
+}
+
 void Form13::runJob(const QString& caption, int progressMax, Timer* job) {
     setWindowTitle(caption);
     ProgressBar1->setRange(0, progressMax);

@@ -37,6 +37,9 @@ public:
     // Sets the caption and the progress bar (0 ... `progressMax`, at 0), enables `job` and
     // shows the window modally; returns when the job has closed it.
     void runJob(const QString& caption, int progressMax, Timer* job);
+    // The time from showing the window to starting its job: 500 ms, so that a person sees
+    // the window before its work begins. The make command, with no one to see it, sets 0.
+    void setJobDelay(int ms);
 
     // What the most recent matching (alone, after adding, or from a combination) did.
     const MatchingResult& lastMatching() const { return last_.matching; }

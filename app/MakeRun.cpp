@@ -34,6 +34,8 @@
 namespace {
 constexpr int kMakingTimeLimitMs = 12 * 3600 * 1000;
 constexpr int kProgressPollMs = 250;
+// How soon the finished making window closes (it stays 2 s for a person to see).
+constexpr int kFinishPollMs = 20;
 
 void Print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -306,6 +308,7 @@ private:
             desktop_.queueModalAction(name, [](Window& w) { static_cast<Form17&>(w).Button1Click(); });
         } else if (name == "Form25") {
             PrintLine("      准备制作……");
+            static_cast<Form25&>(window).setFinishDelay(kFinishPollMs);
             making25_ = &window;
             lastPercent_ = -1;
             progress_.start();
@@ -478,6 +481,7 @@ int RunMakeCommand(int argc, char** argv) {
         program.start();
         if (!Program::ended()) {
             Windows::get<Form1>()->Timer1Timer();
+            if (Form13* progress = Windows::get<Form13>()) progress->setJobDelay(0);
             app.exec();
         }
         processPendingEvents();

@@ -130,6 +130,8 @@ QString Form25::FrameFilePath() { return PreviewLayout::FrameFile(); }
 QString Form25::HandOverPicturePath() { return PreviewLayout::HandOverPicture(); }
 QString Form25::PartialFilePath(const QString& albumFile) { return albumFile + QStringLiteral(".part"); }
 
+void Form25::setFinishDelay(int ms) { Timer_guanbi_chuangkou->setInterval(ms); }
+
 void Form25::showEvent(QShowEvent* event) {
     Window::showEvent(event);
     FormShow();

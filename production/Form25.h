@@ -83,6 +83,10 @@ public:
     // album, nor replaces an older album of that name.
     static QString PartialFilePath(const QString& albumFile);
 
+    // How long the finished making stays on the window before it closes: 2 s, so that a
+    // person sees it complete. The make command, with no one to see it, sets a few ms.
+    void setFinishDelay(int ms);
+
     // The player of the making (nullptr before the first making).
     FlashPlayer* player() const { return ShockwaveFlash1; }
     // The last frame handed to the conversion library.
@@ -112,7 +116,7 @@ protected:
 private:
     void createPlayer();
     bool LoadMovie(const QString& path);
-    bool waitForMovieStart();
+    bool movieStarted();
     void LoadSongLyrics(int planRow);
     void ShowLyricLine();
     bool AuthorDiscImage();

@@ -35,9 +35,6 @@
 
 namespace {
 
-// How long a loaded movie may take to start playing.
-constexpr int kMovieStartLimitMs = 5000;
-
 
 TextTable* TableOf(const char* window, const char* table) {
     Window* w = Windows::find(window);
@@ -258,14 +255,16 @@ bool Form25::LoadMovie(const QString& path) {
     ShockwaveFlash1->setFrameNum(0);
     ShockwaveFlash1->Stop();
     ShockwaveFlash1->Play();
-    return waitForMovieStart();
+    return movieStarted();
 }
 
-// Waits until the movie plays (it has moved on a few frames), honouring the run word.
-bool Form25::waitForMovieStart() {
-    const int target = std::min(5, ShockwaveFlash1->TotalFrames() - 1);
-    const bool started = waitUntil([&] { return stopped() || ShockwaveFlash1->FrameNum() >= target; },
-                                   kMovieStartLimitMs);
+// Whether the movie plays, honouring the run word. The player loads a movie at once and
+// plays it from its first frame (platform/FlashPlayer.h); a movie it cannot play leaves it
+// without frames. Waiting for frames to pass on its play timer would only hold both cores
+// idle for a fifth of a second at every movie of the album.
+bool Form25::movieStarted() {
+    processPendingEvents();
+    const bool started = ShockwaveFlash1->isPlaying() && ShockwaveFlash1->TotalFrames() > 0;
     ShockwaveFlash1->Stop();
     if (stopped())
         return false;
