@@ -1,5 +1,9 @@
 #include "app/WindowServices.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "app/Form13.h"
 #include "app/Form2.h"
 #include "app/MainForm.h"
@@ -72,6 +76,14 @@ public:
     TextTable& completedTemplates() override { return *Main().ListBox_yijing_wancheng_shiyongmoban_hanghao; }
     PreviewAlbum previewAlbum() override { return ProgramPreviewAlbum(); }
     PhotoPainter photoPainter() override { return RendererPhotoPainter(); }
+    void releasePhotoDecodes() override {
+        if (MainForm* renderer = Windows::get<MainForm>()) renderer->thumbnails().forgetAll();
+#ifdef __GLIBC__
+        // The freed decodes lie between blocks still in use: handed back to the system
+        // here, or the making would carry them to its end.
+        malloc_trim(0);
+#endif
+    }
     void endProgram() override { Program::end(); }
 };
 }  // namespace

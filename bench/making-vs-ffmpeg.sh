@@ -46,13 +46,21 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 measure() {
   local type=$1 ext=$2
   shift 2
-  local out="$work/album$ext" making=() makingMb=() ffmpegSecs=() ffmpegMb=() frames=0
+  local out="$work/album$ext" making=() commands=() makingMb=() ffmpegSecs=() ffmpegMb=() frames=0
   for ((run = 0; run < runs; run++)); do
+    rm -f "$out"
+    local started finished
+    started=$(date +%s.%N)
     /usr/bin/time -f "%e %M" -o "$work/time" "$bin/lumora" make "$work/photos" --music "$work/song.mp3" \
-      --lyrics "$work/song.lrc" --type "$type" --size 1280x720 -o "$out" >"$work/make.log" 2>&1 ||
-      { cat "$work/make.log" >&2; exit 1; }
+      --lyrics "$work/song.lrc" --type "$type" --size 1280x720 -o "$out" >"$work/make.log" 2>&1 &
+    local pid=$!
+    # The album takes its name once it is complete.
+    while [ ! -e "$out" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.02; done
+    finished=$(date +%s.%N)
+    wait "$pid" || { cat "$work/make.log" >&2; exit 1; }
     read -r secs kb <"$work/time"
-    making+=("$secs")
+    making+=("$(awk -v a="$started" -v b="$finished" 'BEGIN { print b - a }')")
+    commands+=("$secs")
     makingMb+=("$((kb / 1024))")
     ffmpeg -v error -y -i "$out" -map 0:v:0 -f rawvideo -pix_fmt yuv420p "$raw"
     frames=$(($(stat -c %s "$raw") / (1280 * 720 * 3 / 2)))
@@ -62,14 +70,15 @@ measure() {
     ffmpegSecs+=("$secs")
     ffmpegMb+=("$((kb / 1024))")
   done
-  local m f mm fm
+  local m c f mm fm
   m=$(printf '%s\n' "${making[@]}" | median)
+  c=$(printf '%s\n' "${commands[@]}" | median)
   f=$(printf '%s\n' "${ffmpegSecs[@]}" | median)
   mm=$(printf '%s\n' "${makingMb[@]}" | median)
   fm=$(printf '%s\n' "${ffmpegMb[@]}" | median)
-  awk -v t="$type" -v n="$frames" -v m="$m" -v f="$f" -v mm="$mm" -v fm="$fm" 'BEGIN {
-    printf "%-4s %5d frames  making %6.1f fps (%5.1f s, peak %4d MB)  ffmpeg %6.1f fps (%5.1f s, peak %4d MB)  ratio %.2f\n",
-      t, n, n / m, m, mm, n / f, f, fm, (n / m) / (n / f) }'
+  awk -v t="$type" -v n="$frames" -v m="$m" -v c="$c" -v f="$f" -v mm="$mm" -v fm="$fm" 'BEGIN {
+    printf "%-4s %5d frames  making %6.1f fps (%5.1f s to the file, command %5.1f s, peak %4d MB)  ffmpeg %6.1f fps (%5.1f s, peak %4d MB)  ratio %.2f\n",
+      t, n, n / m, m, c, mm, n / f, f, fm, (n / m) / (n / f) }'
 }
 
 echo "runs per figure: $runs (median)"

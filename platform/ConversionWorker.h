@@ -78,5 +78,5 @@ private:
     std::atomic<qint64> samples_{0};
     QString error_;
     bool soundEnded_ = false;
-    static constexpr size_t kQueueSize = 3;
+    static constexpr size_t kQueueSize = 2;
 };

@@ -18,7 +18,7 @@ constexpr qint64 kMaxMovieBytes = 256 * 1024 * 1024;
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 // Painting ahead: frames painted and not yet shown, at most; and how long a frame may take
 // before the player paints it itself.
-constexpr int kPaintAheadDepth = 4;
+constexpr int kPaintAheadDepth = 2;
 constexpr int kPaintAheadLimitMs = 10000;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }

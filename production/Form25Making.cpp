@@ -226,6 +226,7 @@ bool Form25::PrepareWorkingFolders() {
     };
     const PreviewBuildResult built = BuildPreviewFolders(ProductionServices().previewAlbum(), options,
                                                          ProductionServices().photoPainter());
+    ProductionServices().releasePhotoDecodes();
     TextTable& done = ProductionServices().completedTemplates();
     done.clear();
     for (int row : built.completedRows)

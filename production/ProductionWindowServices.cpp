@@ -24,6 +24,7 @@ const TextTable& ProductionWindowServices::parameterTable() { return own().param
 TextTable& ProductionWindowServices::completedTemplates() { return own().completed; }
 PreviewAlbum ProductionWindowServices::previewAlbum() { return {}; }
 PhotoPainter ProductionWindowServices::photoPainter() { return {}; }
+void ProductionWindowServices::releasePhotoDecodes() {}
 void ProductionWindowServices::endProgram() {}
 
 namespace {

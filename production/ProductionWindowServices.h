@@ -45,6 +45,9 @@ public:
     // photos (app/PreviewBuild.h).
     virtual PreviewAlbum previewAlbum();
     virtual PhotoPainter photoPainter();
+    // Lets the renderer drop the photos it keeps decoded for later pictures: once the
+    // making's working folders are built, the frames need none of them.
+    virtual void releasePhotoDecodes();
     // Ends the program, as a failed data check does (a movie without its marker).
     virtual void endProgram();
 
