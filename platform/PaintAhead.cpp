@@ -1,6 +1,7 @@
 #include "platform/PaintAhead.h"
 
 #include <chrono>
+#include <cstring>
 #include <rlottie.h>
 
 void PaintMovieFrame(rlottie::Animation& renderer, int frame, QImage& into) {
@@ -9,8 +10,19 @@ void PaintMovieFrame(rlottie::Animation& renderer, int frame, QImage& into) {
     auto* pixels = reinterpret_cast<uint32_t*>(into.bits());
     renderer.renderSync(size_t(frame), rlottie::Surface(pixels, size_t(into.width()), size_t(into.height()),
                                                         size_t(into.bytesPerLine())));
+    // Four pixels at a time (a plain loop stays one pixel at a time at this optimisation
+    // level, and this pass reads and writes the whole frame).
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    const FourPixels opaque = {0xff000000u, 0xff000000u, 0xff000000u, 0xff000000u};
     const qsizetype count = into.sizeInBytes() / 4;
-    for (qsizetype i = 0; i < count; ++i) pixels[i] |= 0xff000000u;
+    qsizetype i = 0;
+    for (; i + 4 <= count; i += 4) {
+        FourPixels four;
+        std::memcpy(&four, pixels + i, sizeof four);
+        four |= opaque;
+        std::memcpy(pixels + i, &four, sizeof four);
+    }
+    for (; i < count; ++i) pixels[i] |= 0xff000000u;
 }
 
 PaintAhead::PaintAhead(std::vector<Renderer> renderers, QSize size, int first, int last, int depth)
