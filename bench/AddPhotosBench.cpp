@@ -5,10 +5,13 @@
 // decoded in turn on the window thread (BM_AddJob/threads:0), and with the next photos
 // decoded ahead on a worker per core (BM_AddJob/threads:-1, platform/WorkAhead.h). Counters:
 // decode_share, the one-core decode's time over the job's (near 1 when the job is its
-// decoding on one core, near 0.5 when the decoding is shared by two cores); and the
-// resident memory before the job and its peak during the job (peak_rss_before_mb,
-// peak_rss_after_mb, from getrusage, the peak started over before each job): decoding
-// ahead holds a few decodes of 500 x 375 more than decoding in turn.
+// decoding on one core, near 2 when two cores share the decoding); served_ahead, the
+// photos the renderer drew from a worker's decode; and the resident memory before the job
+// and its peak during it (peak_rss_before_mb, peak_rss_after_mb, from getrusage, the peak
+// started over before each job). Decoding ahead holds a few decodes of 500 x 375 more than
+// decoding in turn; to see that, run each job alone (--benchmark_filter=AddJob/threads:0,
+// then threads:-1): in one run the second job starts from what the allocator kept of the
+// first, as the workers' decodes come from heaps of their own.
 //
 // Run from the build folder: bench/AddPhotosBench (it reads the shipped library in bin/).
 
@@ -67,8 +70,6 @@ void ResetPeakRss() {
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
-
-
 // The reference: each file's stored size read and its picture decoded upright at the
 // upright check's box (300 x 225), as the renderer decodes it, without any window work.
 void BM_DecodeOnlyReference(benchmark::State& state) {
@@ -96,23 +97,27 @@ void BM_AddJob(benchmark::State& state) {
     const double peakBefore = PeakRssMb();
     double seconds = 0;
     int placed = 0;
+    int servedAhead = 0;
     for (auto _ : state) {
         state.PauseTiming();
         DeleteAllPhotos(ProgramAlbumTables());
         renderer->thumbnails().forgetAll();
         form3->setChosenFiles(Files());
+        const int servedBefore = renderer->thumbnails().servedAheadCount();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
         progress->Timer3Timer();
         seconds = clock.nsecsElapsed() / 1e9;
         placed = progress->lastMatching().placed;
+        servedAhead = renderer->thumbnails().servedAheadCount() - servedBefore;
     }
     SetWorkAheadThreads(-1);
     if (placed != kPhotos) state.SkipWithError("not every photo was placed");
     state.counters["peak_rss_before_mb"] = peakBefore;
     state.counters["peak_rss_after_mb"] = PeakRssMb();
     state.counters["threads"] = int(state.range(0)) < 0 ? WorkAheadThreads() : int(state.range(0));
+    state.counters["served_ahead"] = servedAhead;
     state.counters["seconds"] = seconds;
     state.counters["photos_placed"] = placed;
     if (DecodeSeconds() > 0) state.counters["decode_share"] = DecodeSeconds() / seconds;
