@@ -14,10 +14,11 @@ PreviewAlbum ProgramPreviewAlbum() {
 }
 
 PhotoPainter RendererPhotoPainter() {
-    return [](const QString& path, QSize photoSize, const PanelPlacement& placement) -> PaintedPhoto {
+    return [](const QString& path, QSize photoSize, const PanelPlacement& placement,
+              const ThumbnailDecode& ahead) -> PaintedPhoto {
         HideRendererNumber();
         const RenderedPhoto rendered = RenderPhoto(RenderPhotoRequest{
-            path, placement.picture.size(), placement.picture.topLeft(), placement.panel, photoSize});
+            path, placement.picture.size(), placement.picture.topLeft(), placement.panel, photoSize, ahead});
         return {rendered.image, rendered.isIcon || rendered.timedOut};
     };
 }

@@ -71,6 +71,7 @@ RenderedPhoto RenderPhoto(const RenderPhotoRequest& request) {
         renderer->setField("Edit_height_load", QString::number(request.photoSize.height()));
     }
     renderer->setFileName(RendererPath(request.path));
+    renderer->thumbnails().serveNext(request.ahead);
     QCoreApplication::postEvent(renderer, new QEvent(MainForm::kRenderRequest));
 
     RenderedPhoto result;

@@ -3,7 +3,8 @@
 //
 // The sequence every caller uses: empty Image_load; size and place it and size
 // Panel_jiequtupian as the caller needs; note the photo's stored size; name the file;
-// post the render request; process events until Image_load holds a picture; paint
+// hand the renderer's decoder the decode made ahead for this request, if the caller made
+// one; post the render request; process events until Image_load holds a picture; paint
 // Panel_jiequtupian (white, with the picture and the number overlay if shown) into a new
 // picture of the panel's size. Two requests are never outstanding at once: each call waits
 // for its own picture before it returns.
@@ -20,12 +21,18 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/Thumbnails.h"
+
 struct RenderPhotoRequest {
     QString path;                   // the photo file
     QSize pictureSize;              // size of Image_load: the wanted picture size
     QPoint picturePosition{0, 0};   // place of Image_load in the panel
     QSize panelSize;                // size of Panel_jiequtupian; empty: position + picture size
     QSize photoSize;                // the photo's stored size when the caller knows it
+    // The photo decoded ahead, on another thread, for a picture of `pictureSize`
+    // (DecodeForThumbnail); the renderer serves from it instead of decoding, with the same
+    // picture as a result (ThumbnailMaker::serveNext). Empty: the renderer decodes.
+    ThumbnailDecode ahead = {};
 };
 
 struct RenderedPhoto {

@@ -31,10 +31,11 @@ void RunOnProgressWindow(const QString& caption, int progressMax, const QString&
 
 class ProgramPhotoServices : public PhotoWindowServices {
 public:
-    PhotoPicture renderPhotoPicture(const QString& path, QSize pictureSize, QPoint position,
-                                    QSize panelSize) override {
+    PhotoPicture renderPhotoPicture(const QString& path, QSize pictureSize, QPoint position, QSize panelSize,
+                                    const ThumbnailDecode& ahead) override {
         if (pictureSize.isEmpty()) return {};
-        const RenderedPhoto rendered = RenderPhoto(RenderPhotoRequest{path, pictureSize, position, panelSize, {}});
+        const RenderedPhoto rendered =
+            RenderPhoto(RenderPhotoRequest{path, pictureSize, position, panelSize, {}, ahead});
         return {rendered.image, rendered.isIcon, rendered.error};
     }
     void hideRendererNumber() override {

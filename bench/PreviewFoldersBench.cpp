@@ -1,9 +1,14 @@
 // Building the preview folders: 20 completed templates of the shipped library filled with
 // 4000 x 3000 photos (movies unwrapped, every slot picture and background drawn through the
 // renderer and written as JPEG for the 800 x 450 photo area), beside decoding each photo
-// those templates use once at the size the renderer decodes it for a 1920 x 1080 panel.
-// The build's time over the decodes' is reported as the counter build_over_decode of
-// BM_BuildPreviewFolders (both runs in the same process, on the same files).
+// those templates use once, on one core, at the size the renderer decodes it for a
+// 1920 x 1080 panel. The build runs twice: with each photo decoded in its turn by the
+// renderer (BM_BuildPreviewFolders/threads:0), and with the next photos decoded ahead on a
+// worker per core (threads:-1, platform/WorkAhead.h). The build's time over the decodes'
+// is reported as the counter build_over_decode (all runs in the same process, on the same
+// files): above 1 when the decoding is done in turn, below when two cores share it;
+// decodes counts the photo decodes the renderer drew from, served_ahead those of them the
+// workers made.
 //
 // Run from the build folder: bench/PreviewFoldersBench (it reads the shipped library in bin/).
 
@@ -29,6 +34,7 @@
 #include "platform/Exif.h"
 #include "platform/Jpeg.h"
 #include "platform/TextTable.h"
+#include "platform/WorkAhead.h"
 #include "templates/LibraryFolders.h"
 
 namespace {
@@ -68,29 +74,37 @@ void BM_DecodeOnlyReference(benchmark::State& state) {
     state.counters["photos"] = photos.size();
 }
 
+// The argument: the workers decoding ahead (0: every photo in its turn; -1: the machine's).
 void BM_BuildPreviewFolders(benchmark::State& state) {
     MainForm* renderer = Windows::get<MainForm>();
+    SetWorkAheadThreads(int(state.range(0)));
     double seconds = 0;
     int completed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         renderer->thumbnails().forgetAll();
+        const int decodesBefore = renderer->thumbnails().decodeCount();
+        const int servedBefore = renderer->thumbnails().servedAheadCount();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
         const PreviewBuildResult result = BuildPreviewFolders(ProgramPreviewAlbum(), {}, RendererPhotoPainter());
         seconds = clock.nsecsElapsed() / 1e9;
         completed = int(result.completedRows.size());
+        state.counters["decodes"] = renderer->thumbnails().decodeCount() - decodesBefore;
+        state.counters["served_ahead"] = renderer->thumbnails().servedAheadCount() - servedBefore;
         if (!result.ok) state.SkipWithError(qPrintable(result.error));
     }
+    SetWorkAheadThreads(-1);
     if (completed != kTemplates) state.SkipWithError("not 20 completed templates");
+    state.counters["threads"] = int(state.range(0)) < 0 ? WorkAheadThreads() : int(state.range(0));
     state.counters["seconds"] = seconds;
     state.counters["templates"] = completed;
     if (DecodeSeconds() > 0) state.counters["build_over_decode"] = seconds / DecodeSeconds();
 }
 
 BENCHMARK(BM_DecodeOnlyReference)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BuildPreviewFolders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildPreviewFolders)->Unit(benchmark::kMillisecond)->Iterations(3)->ArgName("threads")->Arg(0)->Arg(-1);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include "photos/PhotoTable.h"
 #include "platform/Events.h"
 #include "platform/ProgressJob.h"
+#include "platform/WorkAhead.h"
 
 HeldPhotoTableView::HeldPhotoTableView() {
     Form3* photos = Windows::get<Form3>();
@@ -27,9 +28,15 @@ void AppendPhotoFiles(JobProgress& progress, PhotoJobResult& result, const QStri
     TextTable& photos = ProgramAlbumTables().photos;
     result.skipped.clear();
     result.tooLarge.clear();
-    for (const QString& path : files) {
+    // The next photos are read and decoded on the other cores while this thread records
+    // one; a photo whose start is not there in time is started here, as without workers.
+    WorkAhead<UprightCheckStart> ahead(int(files.size()),
+                                       [files](int i) { return StartUprightCheck(files[i], true); });
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
         processPendingEvents();
-        const UprightCheck check = CheckUprightPhoto(path);
+        const std::optional<UprightCheckStart> started = ahead.take(i);
+        const UprightCheck check = FinishUprightCheck(path, started ? *started : StartUprightCheck(path, false));
         if (check.ok())
             AppendPhoto(photos, path, RecordedPhotoSize(check.stored, check.delivered));
         else

@@ -35,7 +35,9 @@ void CombinationJob(JobProgress& progress, PhotoJobResult& result);
 
 // Records each of `files` that is a readable JPG photo in the photo table (the others go
 // to the result's skipped files, those too large to its too-large ones), advancing
-// `progress` once per file. The add and combination jobs begin with it.
+// `progress` once per file. The add and combination jobs begin with it. The photos after
+// the one being recorded are read and decoded ahead on the other cores (WorkAhead); the
+// table, its order and the skipped files are the same as when every photo is done in turn.
 void AppendPhotoFiles(JobProgress& progress, PhotoJobResult& result, const QStringList& files);
 
 // Holds Form3's photo table view still while a photo job changes the table photo by photo

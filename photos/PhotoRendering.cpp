@@ -6,31 +6,39 @@
 #include "platform/Exif.h"
 #include "platform/Jpeg.h"
 
-PhotoPicture RenderPhotoPicture(const QString& path, QSize pictureSize, QPoint position,
-                                QSize panelSize) {
-    return PhotoServices().renderPhotoPicture(path, pictureSize, position, panelSize);
+PhotoPicture RenderPhotoPicture(const QString& path, QSize pictureSize, QPoint position, QSize panelSize,
+                                const ThumbnailDecode& ahead) {
+    return PhotoServices().renderPhotoPicture(path, pictureSize, position, panelSize, ahead);
 }
 
 void HideRendererNumber() { PhotoServices().hideRendererNumber(); }
 
-UprightCheck CheckUprightPhoto(const QString& path) {
-    UprightCheck check;
+UprightCheck CheckUprightPhoto(const QString& path) { return FinishUprightCheck(path, StartUprightCheck(path, false)); }
+
+UprightCheckStart StartUprightCheck(const QString& path, bool decode) {
+    UprightCheckStart start;
     const JpegSizeResult size = ReadJpegSize(path);
     if (!size.ok()) {
-        check.error = size.error;
-        return check;
+        start.error = size.error;
+        return start;
     }
-    check.stored = size.size;
-    check.error = PhotoSizeRefusal(path, check.stored);
-    if (!check.error.isEmpty()) {
-        check.tooLarge = true;
-        return check;
+    start.stored = size.size;
+    start.error = PhotoSizeRefusal(path, start.stored);
+    if (!start.error.isEmpty()) {
+        start.tooLarge = true;
+        return start;
     }
     // The renderer draws exactly the box it is asked for, so it is asked for the box of the
     // photo's upright proportions; the picture it delivers then shows how the photo stands.
-    const QSize upright = UprightSize(check.stored, ReadExifOrientation(path));
-    const QSize box = AddRenderBox(upright);
-    const PhotoPicture picture = RenderPhotoPicture(path, box);
+    start.box = AddRenderBox(UprightSize(start.stored, ReadExifOrientation(path)));
+    if (decode && !start.box.isEmpty()) start.decoded = DecodeForThumbnail(path, start.box);
+    return start;
+}
+
+UprightCheck FinishUprightCheck(const QString& path, const UprightCheckStart& start) {
+    UprightCheck check{start.stored, {}, start.error, start.tooLarge};
+    if (!check.ok()) return check;
+    const PhotoPicture picture = RenderPhotoPicture(path, start.box, {}, {}, start.decoded);
     if (picture.isIcon || picture.image.isNull()) {
         check.error = picture.error.isEmpty() ? "无法读取照片文件: " + path : picture.error;
         return check;

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/Thumbnails.h"
+
 struct PhotoPicture {
     QImage image;         // the white panel with the picture in it, panel size
     bool isIcon = false;  // the photo could not be drawn; the file's icon stands in
@@ -17,9 +19,11 @@ struct PhotoPicture {
 };
 
 // The photo at `path` drawn at `pictureSize`, placed at `position` in a white panel of
-// `panelSize` (an empty panel size: position + picture size).
+// `panelSize` (an empty panel size: position + picture size). `ahead`: the photo decoded
+// ahead for `pictureSize` (DecodeForThumbnail), which the renderer draws from instead of
+// decoding; the picture is the same either way.
 PhotoPicture RenderPhotoPicture(const QString& path, QSize pictureSize, QPoint position = {},
-                                QSize panelSize = {});
+                                QSize panelSize = {}, const ThumbnailDecode& ahead = {});
 
 // Hides the renderer's photo number overlay, as every caller but the template manager does
 // before it renders.
@@ -39,3 +43,21 @@ struct UprightCheck {
     bool ok() const { return error.isEmpty(); }
 };
 UprightCheck CheckUprightPhoto(const QString& path);
+
+// The upright check in its two halves, for a job that does the first half of the next
+// photos on other threads (platform/WorkAhead.h) while the window thread finishes this one.
+// CheckUprightPhoto is FinishUprightCheck(path, StartUprightCheck(path, false)).
+//
+// The first half needs no window and runs on any thread: the stored size, the refusal of a
+// photo too large, and the box the renderer is asked for; with `decode`, also the photo
+// decoded for that box, so that the renderer draws from it instead of decoding.
+struct UprightCheckStart {
+    QSize stored;
+    QSize box;                // the box the renderer is asked for (AddRenderBox)
+    QString error;            // the stored size cannot be read, or the photo is too large
+    bool tooLarge = false;
+    ThumbnailDecode decoded;  // with `decode`; a failed decode is the renderer's to report
+};
+UprightCheckStart StartUprightCheck(const QString& path, bool decode);
+// The second half, on the window thread: the renderer's upright picture and the result.
+UprightCheck FinishUprightCheck(const QString& path, const UprightCheckStart& start);

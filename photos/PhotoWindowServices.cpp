@@ -5,7 +5,9 @@
 PhotoWindowServices::PhotoWindowServices() = default;
 PhotoWindowServices::~PhotoWindowServices() = default;
 
-PhotoPicture PhotoWindowServices::renderPhotoPicture(const QString&, QSize, QPoint, QSize) { return {}; }
+PhotoPicture PhotoWindowServices::renderPhotoPicture(const QString&, QSize, QPoint, QSize, const ThumbnailDecode&) {
+    return {};
+}
 void PhotoWindowServices::hideRendererNumber() {}
 LibraryTables PhotoWindowServices::libraryTables() {
     if (!emptyTable_) emptyTable_ = std::make_unique<TextTable>();

@@ -20,6 +20,7 @@
 #include "photos/Matching.h"
 #include "photos/PhotoRendering.h"
 #include "photos/Settings.h"
+#include "platform/Thumbnails.h"
 
 class TextTable;
 
@@ -29,9 +30,10 @@ public:
     virtual ~PhotoWindowServices();
 
     // The renderer window's picture of the photo at `path` (see RenderPhotoPicture in
-    // photos/PhotoRendering.h, which answers through this).
+    // photos/PhotoRendering.h, which answers through this). `ahead`: the photo decoded
+    // ahead for `pictureSize`, which the renderer serves from instead of decoding.
     virtual PhotoPicture renderPhotoPicture(const QString& path, QSize pictureSize, QPoint position,
-                                            QSize panelSize);
+                                            QSize panelSize, const ThumbnailDecode& ahead);
     // Hides the renderer's photo number overlay.
     virtual void hideRendererNumber();
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <utility>
+
 #include "platform/Exif.h"
 
 namespace {
@@ -41,17 +43,38 @@ void DrawPictureSymbol(QPainter& painter, QRect box) {
 
 ThumbnailMaker::ThumbnailMaker(qint64 keptPixels) : keptPixels_(keptPixels) {}
 
+ThumbnailDecode DecodeForThumbnail(const QString& path, QSize size) {
+    // The file's state before the decode: should the file change while it is read, the
+    // state no longer matches and the decode is not served from.
+    const QFileInfo info(path);
+    ThumbnailDecode decode{path, size, info.lastModified(), info.size(), {}, {}};
+    JpegDecodeResult decoded = DecodeJpegUpright(path, size);
+    if (decoded.ok())
+        decode.upright = std::move(decoded.image);
+    else
+        decode.error = decoded.error;
+    return decode;
+}
+
 Thumbnail ThumbnailMaker::make(const QString& path, QSize size) {
+    ThumbnailDecode ahead = std::exchange(next_, {});
     if (size.isEmpty()) return {};
     if (const QImage* kept = findKept(path, size)) return {ScaledTo(*kept, size), false, {}};
 
     ++decodes_;
-    JpegDecodeResult decoded = DecodeJpegUpright(path, size);
-    if (!decoded.ok()) return {FileIconPicture(path, size), true, decoded.error};
-    const QFileInfo info(path);
-    Thumbnail result{ScaledTo(decoded.image, size), false, {}};
-    keep({path, info.lastModified(), info.size(), std::move(decoded.image)});
+    const bool served = servesRequest(ahead, path, size);
+    if (served) ++servedAhead_;
+    ThumbnailDecode decoded = served ? std::move(ahead) : DecodeForThumbnail(path, size);
+    if (decoded.upright.isNull()) return {FileIconPicture(path, size), true, decoded.error};
+    Thumbnail result{ScaledTo(decoded.upright, size), false, {}};
+    keep({path, decoded.modified, decoded.fileSize, std::move(decoded.upright)});
     return result;
+}
+
+bool ThumbnailMaker::servesRequest(const ThumbnailDecode& ahead, const QString& path, QSize size) {
+    if (ahead.upright.isNull() || ahead.path != path || ahead.size != size) return false;
+    const QFileInfo info(path);
+    return info.lastModified() == ahead.modified && info.size() == ahead.fileSize;
 }
 
 const QImage* ThumbnailMaker::findKept(const QString& path, QSize size) {

@@ -12,6 +12,11 @@
 // Repeated pictures of the same photo are cheap: the maker keeps the last few decodes, and
 // a kept decode that is at least as large as the wanted size (and whose file has not
 // changed since) serves without decoding again.
+//
+// The maker lives on the window thread, with the renderer. The decoding, the costly part,
+// can be done ahead on any thread (DecodeForThumbnail) and handed to the maker for the
+// request it was made for (serveNext): the picture is then the very one the maker would
+// have made by decoding itself.
 
 #include <QDateTime>
 #include <QImage>
@@ -25,6 +30,21 @@ struct Thumbnail {
     QString error;  // why the photo could not be decoded, when isIcon
 };
 
+// A photo decoded upright for a thumbnail of a wanted size (DecodeForThumbnail).
+struct ThumbnailDecode {
+    QString path;
+    QSize size;            // the wanted size it was decoded for
+    QDateTime modified;    // the file's state when the decode began
+    qint64 fileSize = -1;
+    QImage upright;        // null when the decode failed
+    QString error;         // why, then
+};
+
+// Decodes the photo at `path` upright at the smallest DCT scale that covers `size`, as
+// ThumbnailMaker::make does when it has no kept decode to serve from. Reentrant: safe on
+// any thread, several at once (it touches no window and nothing shared).
+ThumbnailDecode DecodeForThumbnail(const QString& path, QSize size);
+
 class ThumbnailMaker {
 public:
     // Keeps at most `keptPixels` decoded pixels (all kept decodes together).
@@ -33,9 +53,20 @@ public:
     // The photo at `path`, upright, at `size`. An empty size answers a null picture.
     Thumbnail make(const QString& path, QSize size);
 
-    // How many times a photo was decoded from its file; for tests and benchmarks.
+    // Hands over a decode made ahead for the next call of make(). That call serves from it
+    // instead of decoding when it has no kept decode to serve from, asks for the same path
+    // and size, the decode succeeded and the file has not changed since it began; in every
+    // other case it decodes as always. Either way the handed-over decode is let go then.
+    void serveNext(ThumbnailDecode decode) { next_ = std::move(decode); }
+
+    // How many decodes of a photo file the maker used (its own and those handed over), and
+    // how many of those were handed over; for tests and benchmarks.
     int decodeCount() const { return decodes_; }
-    void forgetAll() { kept_.clear(); }
+    int servedAheadCount() const { return servedAhead_; }
+    void forgetAll() {
+        kept_.clear();
+        next_ = {};
+    }
 
 private:
     struct Kept {
@@ -45,11 +76,15 @@ private:
         QImage upright;
     };
     const QImage* findKept(const QString& path, QSize size);
+    // Whether `ahead` is a decode of the file at `path` as it is now, made for `size`.
+    static bool servesRequest(const ThumbnailDecode& ahead, const QString& path, QSize size);
     void keep(Kept entry);
 
     qint64 keptPixels_;
-    QList<Kept> kept_;  // most recently used first
+    QList<Kept> kept_;      // most recently used first
+    ThumbnailDecode next_;  // handed over for the next make()
     int decodes_ = 0;
+    int servedAhead_ = 0;
 };
 
 // The file's icon centred on a transparent picture of `size`; a drawn picture-file symbol

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 
 #include "platform/FolderWipe.h"
 #include "platform/Jpeg.h"
+#include "platform/WorkAhead.h"
 #include "templates/Container.h"
 #include "templates/LibraryFolders.h"
 
@@ -59,22 +61,132 @@ void NoteUnreadable(QStringList& unreadable, const QString& path) {
     if (!unreadable.contains(path)) unreadable.append(path);
 }
 
-QImage PaintPhoto(const PhotoPainter& painter, const QString& path, QSize photoSize,
-                  const PanelPlacement& placement, QStringList& unreadable) {
-    if (path.isEmpty() || placement.picture.isEmpty()) return WhitePanel(placement.panel);
-    PaintedPhoto painted = painter ? painter(path, photoSize, placement) : PaintedPhoto{{}, true};
+// One photo painted into a white panel: a template's background or a slot's stage-1 picture.
+struct PhotoPaint {
+    QString path;  // empty: no photo, the panel stays white
+    QSize photoSize;
+    PanelPlacement placement;
+    // Whether the painter is asked (a photo, and a picture of some size to paint it at).
+    bool paints() const { return !path.isEmpty() && !placement.picture.isEmpty(); }
+};
+
+// What one template's pictures are painted from, in painting order.
+struct TemplatePaints {
+    bool blackBackground = true;  // no background photo: the background is black
+    PhotoPaint background;
+    QVector<PhotoPaint> slotPaints;    // stage 1, one per slot
+    QVector<PhotoDisplay> slotDisplay;  // the display each slot is drawn in
+};
+
+TemplatePaints PlanPaints(const PreviewTemplate& entry, const PreviewBuildOptions& options) {
+    TemplatePaints plan;
+    plan.blackBackground = entry.backgroundPath.isEmpty();
+    if (!plan.blackBackground)
+        plan.background = {entry.backgroundPath, entry.backgroundSize,
+                           BackgroundPlacement(entry.backgroundSize, options.area)};
+    for (const PreviewSlot& slot : entry.slotList) {
+        const PhotoDisplay display = SlotDisplay(entry.category, options.display, slot);
+        plan.slotDisplay.append(display);
+        plan.slotPaints.append({slot.photoPath, slot.photoSize, SlotPicturePlacement(entry.category, display, slot)});
+    }
+    return plan;
+}
+
+// The paints of `plans` that ask the painter, in painting order.
+QVector<PhotoPaint> PaintsAskingThePainter(const QVector<TemplatePaints>& plans) {
+    QVector<PhotoPaint> paints;
+    for (const TemplatePaints& plan : plans) {
+        if (plan.background.paints()) paints.append(plan.background);
+        for (const PhotoPaint& paint : plan.slotPaints)
+            if (paint.paints()) paints.append(paint);
+    }
+    return paints;
+}
+
+// For each of `paints`, whether an earlier one paints the same photo at least as large:
+// the renderer's kept decode of the earlier one then serves it (ThumbnailMaker), so
+// decoding it ahead would be work thrown away. A guess: should the kept decode be gone, the
+// renderer decodes the photo itself, to the same picture.
+QVector<bool> ServedByAnEarlierPaint(const QVector<PhotoPaint>& paints) {
+    QVector<bool> served(paints.size(), false);
+    QHash<QString, QList<QSize>> painted;  // the picture sizes each photo was painted at
+    for (int i = 0; i < paints.size(); ++i) {
+        const QSize size = paints[i].placement.picture.size();
+        QList<QSize>& sizes = painted[paints[i].path];
+        for (QSize earlier : sizes)
+            if (earlier.width() >= size.width() && earlier.height() >= size.height()) served[i] = true;
+        sizes.append(size);
+    }
+    return served;
+}
+
+// The photos of the paints that ask the painter, decoded ahead on the workers and taken
+// in painting order, one per painter call.
+class DecodesAhead {
+public:
+    explicit DecodesAhead(const QVector<PhotoPaint>& paints)
+        : work_(int(paints.size()), [paints, served = ServedByAnEarlierPaint(paints)](int i) {
+              if (served[i]) return ThumbnailDecode{};
+              return DecodeForThumbnail(paints[i].path, paints[i].placement.picture.size());
+          }) {}
+
+    // The decode for the next painter call; empty when it did not come in time (the painter
+    // then decodes itself).
+    ThumbnailDecode next() { return work_.take(taken_++).value_or(ThumbnailDecode{}); }
+
+private:
+    WorkAhead<ThumbnailDecode> work_;
+    int taken_ = 0;
+};
+
+QImage PaintPhoto(const PhotoPainter& painter, const PhotoPaint& paint, DecodesAhead& decodes,
+                  QStringList& unreadable) {
+    if (!paint.paints()) return WhitePanel(paint.placement.panel);
+    const ThumbnailDecode ahead = decodes.next();
+    const PaintedPhoto painted =
+        painter ? painter(paint.path, paint.photoSize, paint.placement, ahead) : PaintedPhoto{{}, true};
     if (painted.failed || painted.image.isNull()) {
-        NoteUnreadable(unreadable, path);
-        return WhitePanel(placement.panel);
+        NoteUnreadable(unreadable, paint.path);
+        return WhitePanel(paint.placement.panel);
     }
     return painted.image;
 }
 
-QImage Background(const PreviewTemplate& entry, const PreviewBuildOptions& options,
-                  const PhotoPainter& painter, QStringList& unreadable) {
-    if (entry.backgroundPath.isEmpty()) return BlackPanel(options.area);
-    const PanelPlacement placement = BackgroundPlacement(entry.backgroundSize, options.area);
-    return PaintPhoto(painter, entry.backgroundPath, entry.backgroundSize, placement, unreadable);
+// The pictures of one template, painted as `plan` says with the decodes taken from
+// `decodes` (see WriteTemplatePictures).
+void WritePlannedPictures(const PreviewTemplate& entry, const TemplatePaints& plan, const QString& folder,
+                          const PreviewBuildOptions& options, const PhotoPainter& painter, DecodesAhead& decodes,
+                          QStringList& unreadablePhotos) {
+    const QImage background = plan.blackBackground ? BlackPanel(options.area)
+                                                   : PaintPhoto(painter, plan.background, decodes, unreadablePhotos);
+    // The background file only when the album has a background table, as playback and
+    // the making expect; an item without a slot shows it either way.
+    if (options.writeBackground) WriteJpeg(background, folder + "/wj_y_l_b_j.jpg");
+
+    // Stage 1, once per slot, kept in memory.
+    QVector<QImage> stage1(entry.slotList.size());
+    for (int s = 0; s < entry.slotList.size(); ++s)
+        stage1[s] = PaintPhoto(painter, plan.slotPaints[s], decodes, unreadablePhotos);
+
+    // Stage 2, once per item of the width list.
+    for (int k = 0; k < entry.widths.size(); ++k) {
+        const QString item = entry.items.value(k);
+        if (item.isEmpty()) continue;
+        const QSize itemSize(entry.widths[k].toInt(), entry.heights.value(k).toInt());
+        const int source = ItemSourceSlot(entry.slotList, item);
+        QSize display;
+        QImage picture;
+        if (source >= 0) {
+            display = ItemDisplaySize(entry.category, plan.slotDisplay[source], stage1[source].size(), itemSize,
+                                      options.area);
+            picture = stage1[source];
+        } else {
+            display = ItemDisplaySize(kAdvancedCategory, options.display, {}, itemSize, options.area);
+            picture = background;
+        }
+        if (display.isEmpty()) continue;
+        WriteJpeg(Stretched(picture, display), folder + "/" + item + ".jpg");
+    }
 }
 }  // namespace
 
@@ -172,40 +284,9 @@ QString PreviewBuildResult::unreadableMessage() const {
 void WriteTemplatePictures(const PreviewTemplate& entry, const QString& folder,
                            const PreviewBuildOptions& options, const PhotoPainter& painter,
                            QStringList& unreadablePhotos) {
-    const QImage background = Background(entry, options, painter, unreadablePhotos);
-    // The background file only when the album has a background table, as playback and
-    // the making expect; an item without a slot shows it either way.
-    if (options.writeBackground) WriteJpeg(background, folder + "/wj_y_l_b_j.jpg");
-
-    // Stage 1, once per slot, kept in memory.
-    QVector<QImage> stage1(entry.slotList.size());
-    QVector<PhotoDisplay> slotDisplay(entry.slotList.size());
-    for (int s = 0; s < entry.slotList.size(); ++s) {
-        const PreviewSlot& slot = entry.slotList[s];
-        slotDisplay[s] = SlotDisplay(entry.category, options.display, slot);
-        const PanelPlacement placement = SlotPicturePlacement(entry.category, slotDisplay[s], slot);
-        stage1[s] = PaintPhoto(painter, slot.photoPath, slot.photoSize, placement, unreadablePhotos);
-    }
-
-    // Stage 2, once per item of the width list.
-    for (int k = 0; k < entry.widths.size(); ++k) {
-        const QString item = entry.items.value(k);
-        if (item.isEmpty()) continue;
-        const QSize itemSize(entry.widths[k].toInt(), entry.heights.value(k).toInt());
-        const int source = ItemSourceSlot(entry.slotList, item);
-        QSize display;
-        QImage picture;
-        if (source >= 0) {
-            display = ItemDisplaySize(entry.category, slotDisplay[source], stage1[source].size(), itemSize,
-                                      options.area);
-            picture = stage1[source];
-        } else {
-            display = ItemDisplaySize(kAdvancedCategory, options.display, {}, itemSize, options.area);
-            picture = background;
-        }
-        if (display.isEmpty()) continue;
-        WriteJpeg(Stretched(picture, display), folder + "/" + item + ".jpg");
-    }
+    const TemplatePaints plan = PlanPaints(entry, options);
+    DecodesAhead decodes(painter ? PaintsAskingThePainter({plan}) : QVector<PhotoPaint>());
+    WritePlannedPictures(entry, plan, folder, options, painter, decodes, unreadablePhotos);
 }
 
 PreviewBuildResult BuildPreviewFolders(const PreviewAlbum& album, const PreviewBuildOptions& options,
@@ -258,11 +339,17 @@ PreviewBuildResult BuildPreviewFolders(const PreviewAlbum& album, const PreviewB
     PreviewBuildOptions pictures = options;
     pictures.writeBackground = album.hasBackgrounds;
     if (options.pictureDisplay) pictures.display = options.pictureDisplay();
+    // Every template's paints are planned first, so that the photos of the next template
+    // are decoded while this one's pictures are scaled and written.
+    QVector<TemplatePaints> plans(album.templates.size());
+    for (int i = 0; i < album.templates.size(); ++i)
+        if (album.templates[i].complete) plans[i] = PlanPaints(album.templates[i], pictures);
+    DecodesAhead decodes(painter ? PaintsAskingThePainter(plans) : QVector<PhotoPaint>());
     for (int i = 0; i < album.templates.size(); ++i) {
         const PreviewTemplate& entry = album.templates[i];
         if (!entry.complete) continue;
-        WriteTemplatePictures(entry, PreviewLayout::TemplateFolder(i + 1), pictures, painter,
-                              result.unreadablePhotos);
+        WritePlannedPictures(entry, plans[i], PreviewLayout::TemplateFolder(i + 1), pictures, painter, decodes,
+                             result.unreadablePhotos);
         Step(options);
     }
     return result;

@@ -35,6 +35,13 @@
 // the white panel with the placed photo, cut where it leaves the panel. A photo it cannot
 // draw (missing, unreadable) leaves its slot white; the build goes on and names the photo
 // in its result, once.
+//
+// Decoding the photos is nearly all of the build's work, and needs no window: while the
+// painter paints one photo on the window thread, the next ones are decoded on the other
+// cores (platform/WorkAhead.h) for exactly the picture size they are painted at, and each
+// is handed to the painter with its paint. The renderer draws from that decode instead of
+// decoding, so every file written is the same, byte for byte, as when each photo is
+// decoded in its turn.
 
 #include <QImage>
 #include <QList>
@@ -44,6 +51,8 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+
+#include "platform/Thumbnails.h"
 
 // Paths of the working folders (see above).
 namespace PreviewLayout {
@@ -156,8 +165,11 @@ struct PaintedPhoto {
     QImage image;
     bool failed = false;
 };
+// Paints the photo at `photoPath` (recorded at `photoSize`) as `placement` says. `ahead`:
+// the photo decoded ahead for a picture of placement.picture's size (DecodeForThumbnail),
+// for the painter to draw from instead of decoding; empty when none came in time.
 using PhotoPainter = std::function<PaintedPhoto(const QString& photoPath, QSize photoSize,
-                                                const PanelPlacement& placement)>;
+                                                const PanelPlacement& placement, const ThumbnailDecode& ahead)>;
 
 struct PreviewBuildOptions {
     QSize area{800, 450};           // the target area the pictures are made for

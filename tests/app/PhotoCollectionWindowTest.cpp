@@ -1,6 +1,7 @@
 // Form3 and the jobs of Form13: adding photos, showing, deleting, 自动套版.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include "app/Form13.h"
 #include "app/Form2.h"
 #include "photos/Form3.h"
+#include "photos/Form3Tables.h"
 #include "app/MainForm.h"
 #include "photos/Matching.h"
 #include "photos/PhotoCollection.h"
@@ -18,6 +20,7 @@
 #include "photos/SlotTable.h"
 #include "platform/Events.h"
 #include "platform/TextTable.h"
+#include "platform/WorkAhead.h"
 #include "tests/app/PhotoWindowsFixture.h"
 
 namespace {
@@ -105,6 +108,83 @@ TEST_F(PhotoWindows, APhotoClaimingAnAbsurdSizeIsRefusedUndecodedAndTheOthersAre
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->updatesEnabled());
         EXPECT_EQ(view->model()->rowCount(), 2);
+    });
+}
+
+// With the photos decoded ahead on the workers, the add job records the same table, row
+// for row and column for column, and skips the same files with the same message, as when
+// every photo is read and decoded in its turn: photos of every kind and orientation, a
+// file chosen twice, and files that are unreadable in every way, between them.
+TEST_F(PhotoWindows, AddingWithDecodesAheadRecordsWhatAddingInTurnRecords) {
+    buildTestLibrary();
+    QDir().mkpath(file("photos"));
+    TestJpegOptions grey, cmyk, progressive;
+    grey.colour = TestJpegColour::Grayscale;
+    cmyk.colour = TestJpegColour::AdobeCmyk;
+    progressive.progressive = true;
+    const QString wide = photo("wide.jpg", {1600, 1200});
+    const QStringList files = {
+        wide,
+        photo("turned.jpg", {3000, 4000}, 6),
+        WriteNotAJpeg(file("photos/notes.jpg")),
+        photo("square.JPG", {1000, 1000}),
+        WriteTruncatedJpeg(file("photos/cut.jpg"), {1600, 1200}),
+        photo("mirrored.jpg", {900, 1600}, 5),
+        WriteJpegClaimingSize(file("photos/huge.jpg"), {60000, 60000}),
+        file("photos/missing.jpg"),
+        writeFile("photos/empty.jpg", {}),
+        WriteTestJpeg(file("photos/grey.jpg"), {1200, 900}, grey),
+        WriteTestJpeg(file("photos/cmyk.jpg"), {800, 1200}, cmyk),
+        WriteTestJpeg(file("photos/progressive.jpg"), {1280, 720}, progressive),
+        wide,
+        photo("tall.jpg", {900, 1600}, 8),
+        WriteJpegClaimingSize(file("photos/thin.jpg"), {3000, 5}),
+        photo("last.jpg", {1024, 768}, 3),
+    };
+    struct Added {
+        QList<QStringList> rows;
+        QStringList messages;
+        int decodes = 0;
+        int servedAhead = 0;
+    };
+    run([&](Form2&) {
+        MainForm* renderer = Windows::get<MainForm>();
+        const auto add = [&](int threads) {
+            SetWorkAheadThreads(threads);
+            DeleteAllPhotos(ProgramAlbumTables());
+            renderer->thumbnails().forgetAll();
+            messages_.clear();
+            const int decodes = renderer->thumbnails().decodeCount();
+            const int servedAhead = renderer->thumbnails().servedAheadCount();
+            addPhotos(files);
+            SetWorkAheadThreads(-1);
+            const TextTable& photos = table("Form3", "ListView_daoru_zhaopian");
+            Added added;
+            for (int row = 0; row < photos.rowCount(); ++row) added.rows.append(photos.row(row));
+            added.messages = messages_;
+            added.decodes = renderer->thumbnails().decodeCount() - decodes;
+            added.servedAhead = renderer->thumbnails().servedAheadCount() - servedAhead;
+            return added;
+        };
+        const Added inTurn = add(0);
+        ASSERT_EQ(inTurn.rows.size(), 10);
+        EXPECT_EQ(inTurn.rows[1].mid(1, 5), QStringList({"turned", ".jpg", "3000", "4000", files[1]}));
+        ASSERT_FALSE(inTurn.messages.isEmpty());
+        EXPECT_EQ(inTurn.messages[0],
+                  SkippedPhotosMessage({files[2], files[4], files[7], files[8], files[14]}, {files[6]}));
+        EXPECT_EQ(inTurn.servedAhead, 0);
+
+        for (int threads : {1, 2, 4}) {
+            const Added ahead = add(threads);
+            EXPECT_EQ(ahead.rows, inTurn.rows) << threads << " workers";
+            EXPECT_EQ(ahead.messages, inTurn.messages) << threads << " workers";
+            // Each photo decoded once, either way: the workers' decodes stood in for the
+            // renderer's for the nine photos (the one chosen twice is drawn the second time
+            // from the renderer's kept decode); the truncated file, whose decode failed
+            // ahead, was decoded by the renderer, which named it.
+            EXPECT_EQ(ahead.decodes, inTurn.decodes) << threads << " workers";
+            EXPECT_EQ(ahead.servedAhead, 9) << threads << " workers";
+        }
     });
 }
 

@@ -3,14 +3,20 @@
 // while the movies unwrap, and the choice holds for that build's pictures and the next.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "app/Form2.h"
+#include "app/MainForm.h"
 #include "app/PreviewBuild.h"
 #include "templates/Form12.h"
+#include "platform/WorkAhead.h"
 #include "templates/PreviewFolders.h"
 #include "tests/app/PhotoWindowsFixture.h"
 
@@ -55,6 +61,72 @@ void ExpectWholePhoto(const char* when) {
 }
 
 class PreviewBuildWindow : public PhotoWindows {};
+
+// Every file below `folder`, by its path there, with its bytes.
+QMap<QString, QByteArray> FilesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// The folders built with the photos decoded ahead on the workers hold the same files, byte
+// for byte, as those built with each photo decoded by the renderer in its turn: at the
+// preview's size and at a making's, with photos of every orientation, photos painted at
+// several sizes (a slot's and a background's), and a photo that became unreadable.
+TEST_F(PreviewBuildWindow, FoldersBuiltWithDecodesAheadAreTheFoldersBuiltInTurn) {
+    buildTestLibrary();
+    const QStringList files = {
+        photo("wide.jpg", {1600, 1200}),     photo("turned.jpg", {1200, 1600}, 6),
+        photo("tall.jpg", {900, 1600}, 8),   photo("square.jpg", {1000, 1000}),
+        photo("mirrored.jpg", {2000, 1125}, 2), photo("gone.jpg", {1600, 900}),
+        photo("last.jpg", {1280, 960}, 3),
+    };
+    run([&](Form2&) {
+        addPhotos(files);
+        WriteTruncatedJpeg(files[5], {1600, 900});  // unreadable since it was added
+        MainForm* renderer = Windows::get<MainForm>();
+        struct Built {
+            QMap<QString, QByteArray> files;
+            QStringList unreadable;
+            int servedAhead = 0;
+        };
+        const auto build = [&](int threads, const PreviewBuildOptions& options) {
+            SetWorkAheadThreads(threads);
+            renderer->thumbnails().forgetAll();
+            const int servedBefore = renderer->thumbnails().servedAheadCount();
+            const PreviewBuildResult result =
+                BuildPreviewFolders(ProgramPreviewAlbum(), options, RendererPhotoPainter());
+            SetWorkAheadThreads(-1);
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+            return Built{FilesBelow(PreviewLayout::AlbumFolder()), result.unreadablePhotos,
+                         renderer->thumbnails().servedAheadCount() - servedBefore};
+        };
+        PreviewBuildOptions making;
+        making.area = QSize(1280, 720);
+        making.display = PhotoDisplay::Fit;
+        for (const PreviewBuildOptions& options : {PreviewBuildOptions{}, making}) {
+            const Built inTurn = build(0, options);
+            EXPECT_GT(inTurn.files.size(), 10);
+            EXPECT_EQ(inTurn.unreadable, QStringList({files[5]}));
+            EXPECT_EQ(inTurn.servedAhead, 0);
+            for (int threads : {1, 2}) {
+                const Built ahead = build(threads, options);
+                EXPECT_EQ(ahead.files.keys(), inTurn.files.keys()) << threads << " workers";
+                for (const QString& name : inTurn.files.keys())
+                    EXPECT_TRUE(ahead.files.value(name) == inTurn.files.value(name))
+                        << name.toStdString() << " differs, " << threads << " workers, area "
+                        << options.area.width();
+                EXPECT_EQ(ahead.unreadable, inTurn.unreadable);
+                EXPECT_GT(ahead.servedAhead, 0) << threads << " workers";
+            }
+        }
+    });
+}
 
 TEST_F(PreviewBuildWindow, TheWholePhotoDisplayIsSeenAndPickedWhileTheAlbumIsBuilt) {
     buildTestLibrary();

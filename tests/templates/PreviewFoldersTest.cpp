@@ -4,15 +4,18 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <optional>
 #include <gtest/gtest.h>
 
 #include "photos/Crop.h"
 #include "platform/LottieMovie.h"
 #include "platform/MoviePictures.h"
+#include "platform/WorkAhead.h"
 #include "templates/Container.h"
 #include "templates/LibraryFolders.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestJpeg.h"
 #include "tests/support/TestLibrary.h"
 
 namespace {
@@ -163,6 +166,7 @@ TEST(PreviewRules, AnItemIsFedByTheLastSlotWhoseNameItContains) {
 struct PaintCall {
     QString path;
     PanelPlacement placement;
+    ThumbnailDecode ahead;  // the decode the painter was handed
 };
 
 class PreviewBuilder : public testing::Test {
@@ -185,8 +189,9 @@ protected:
     // The painter: a white panel with the picture's place filled red; photos whose path
     // holds "missing" cannot be drawn.
     PhotoPainter painter() {
-        return [this](const QString& path, QSize, const PanelPlacement& placement) -> PaintedPhoto {
-            calls_.append({path, placement});
+        return [this](const QString& path, QSize, const PanelPlacement& placement,
+                      const ThumbnailDecode& ahead) -> PaintedPhoto {
+            calls_.append({path, placement, ahead});
             if (path.contains("missing")) return {{}, true};
             QImage image(placement.panel, QImage::Format_RGB32);
             image.fill(Qt::white);
@@ -421,6 +426,52 @@ TEST_F(PreviewBuilder, BackgroundsFollowTheBackgroundTable) {
     const QImage black(PreviewLayout::TemplateBackground(2));
     ASSERT_EQ(black.size(), QSize(800, 450));
     EXPECT_LT(QColor(black.pixel(400, 225)).lightness(), 10);
+}
+
+// The photos are decoded ahead on the workers in painting order, and each paint is handed
+// the decode of its own photo for its own picture size; a paint whose photo an earlier
+// paint decoded at least as large gets none (the renderer's kept decode serves it). With
+// no workers no paint is handed a decode.
+TEST_F(PreviewBuilder, EachPaintIsHandedThePhotoDecodedAheadForItsOwnPicture) {
+    QDir().mkpath(dir_->file("photos"));
+    const QString wide = WriteTestJpeg(dir_->file("photos/wide.jpg"), {1600, 900});
+    const QString turned = WriteTestJpeg(dir_->file("photos/turned.jpg"), {900, 1600}, {.orientation = 6});
+    const QString background = WriteTestJpeg(dir_->file("photos/bg.jpg"), {1024, 768});
+    PreviewAlbum album;
+    album.templates = {used(0, true, wide), used(1, true, turned), used(3, true, wide), used(0, true, wide)};
+    album.templates[0].backgroundPath = background;
+    album.templates[0].backgroundSize = {1024, 768};
+    album.templates[1].backgroundPath = wide;
+    album.templates[1].backgroundSize = {1600, 900};
+    album.hasBackgrounds = true;
+
+    for (int threads : {0, 2}) {
+        SetWorkAheadThreads(threads);
+        calls_.clear();
+        ASSERT_TRUE(BuildPreviewFolders(album, {}, painter()).ok);
+        SetWorkAheadThreads(-1);
+        int slotCount = 0;
+        for (const PreviewTemplate& t : album.templates) slotCount += int(t.slotList.size());
+        ASSERT_EQ(calls_.size(), 2 + slotCount) << threads;  // the two backgrounds, then the slots
+        int handed = 0;
+        for (int i = 0; i < calls_.size(); ++i) {
+            const PaintCall& call = calls_[i];
+            const QSize size = call.placement.picture.size();
+            if (call.ahead.path.isEmpty()) {
+                const bool servedByAnEarlier = std::any_of(calls_.begin(), calls_.begin() + i, [&](const PaintCall& e) {
+                    return e.path == call.path && e.placement.picture.width() >= size.width() &&
+                           e.placement.picture.height() >= size.height();
+                });
+                EXPECT_TRUE(threads == 0 || servedByAnEarlier) << "paint " << i << " got no decode";
+                continue;
+            }
+            ++handed;
+            EXPECT_EQ(call.ahead.path, call.path) << "paint " << i;
+            EXPECT_EQ(call.ahead.size, size) << "paint " << i;
+            EXPECT_FALSE(call.ahead.upright.isNull()) << "paint " << i;
+        }
+        EXPECT_EQ(handed > 0, threads > 0) << threads;
+    }
 }
 
 TEST_F(PreviewBuilder, AContainerThatDoesNotUnwrapStopsTheBuildWithItsError) {
