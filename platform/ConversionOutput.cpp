@@ -171,7 +171,6 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
         c->gop_size = plan.gopSize;
         c->max_b_frames = plan.preset.bFrames;
         c->sample_aspect_ratio = AVRational{plan.sarNum, plan.sarDen};
-        c->thread_count = 2;
         c->rc_max_rate = plan.maxRate;
         c->rc_buffer_size = plan.bufferBits;
         if (plan.crf > 0) {
@@ -179,6 +178,7 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
             av_opt_set(c->priv_data, "crf", QByteArray::number(plan.crf).constData(), 0);
             av_opt_set(c->priv_data, "preset", "veryfast", 0);
             av_opt_set(c->priv_data, "profile", "high", 0);
+            c->thread_count = 2;
             c->thread_type = FF_THREAD_FRAME;
             return;
         }
@@ -188,7 +188,10 @@ bool ConversionOutput::Open(const ConversionOutputSettings& settings, QString& e
             av_opt_set_int(c->priv_data, "scan_offset", 1, 0);
         if (!plan.keyFramesAtCuts)
             av_opt_set_int(c, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
-        c->thread_type = FF_THREAD_SLICE;
+        // The other encoders on one thread: a making paints on both cores already, and
+        // their slice threads cost more than they gained (a DVD album took a third more
+        // processor time and a quarter more wall time with two).
+        c->thread_count = 1;
     }, formatFlags, what);
     if (!d.video) {
         error = QStringLiteral("无法写入视频文件 %1：%2").arg(name, what);
