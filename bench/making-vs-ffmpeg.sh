@@ -8,6 +8,8 @@
 # same codec settings; its time counts from reading the raw frames to the written file.
 # Printed per type: frames, making fps and peak MB, FFmpeg's fps and peak MB, and the ratio
 # making fps / FFmpeg fps. Each is measured RUNS times (default 1); the median is printed.
+# The templates are picked with LUMORA_RANDOM_SEED (28 unless set), so every run makes the
+# same album (a program without the seed picks anew each run).
 #
 #   bash bench/making-vs-ffmpeg.sh [RUNS]      (LUMORA_BUILD_DIR picks another build folder)
 set -euo pipefail
@@ -51,7 +53,7 @@ measure() {
     rm -f "$out"
     local started finished
     started=$(date +%s.%N)
-    /usr/bin/time -f "%e %M" -o "$work/time" "$bin/lumora" make "$work/photos" --music "$work/song.mp3" \
+    LUMORA_RANDOM_SEED=${LUMORA_RANDOM_SEED:-28} /usr/bin/time -f "%e %M" -o "$work/time" "$bin/lumora" make "$work/photos" --music "$work/song.mp3" \
       --lyrics "$work/song.lrc" --type "$type" --size 1280x720 -o "$out" >"$work/make.log" 2>&1 &
     local pid=$!
     # The album takes its name once it is complete.

@@ -10,7 +10,12 @@ QStringList BackgroundTableCaptions() {
 }
 
 RandomPick DefaultRandomPick() {
-    return [](int count) { return count <= 1 ? 0 : int(QRandomGenerator::global()->bounded(count)); };
+    static QRandomGenerator* const generator = [] {
+        bool seeded = false;
+        const quint32 seed = qEnvironmentVariable("LUMORA_RANDOM_SEED").toUInt(&seeded);
+        return seeded ? new QRandomGenerator(seed) : QRandomGenerator::global();
+    }();
+    return [](int count) { return count <= 1 ? 0 : int(generator->bounded(count)); };
 }
 
 QString BackgroundPictureName(const TextTable& backgrounds, int row) {

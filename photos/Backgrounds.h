@@ -43,7 +43,9 @@ QStringList BackgroundTableCaptions();
 
 // A random whole number in [0, count) for count >= 1. Tests pass a fixed sequence.
 using RandomPick = std::function<int(int count)>;
-// Uniform picks from the system's random generator.
+// Uniform picks from the system's random generator; with the environment variable
+// LUMORA_RANDOM_SEED set to a number, from a generator seeded with it, so that every run
+// makes the same album of the same photos (benchmarks compare runs). Window thread only.
 RandomPick DefaultRandomPick();
 
 QString BackgroundPictureName(const TextTable& backgrounds, int row);
