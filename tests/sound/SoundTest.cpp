@@ -184,6 +184,19 @@ protected:
         EXPECT_LE(h.afterStopMs, 100);
     }
 
+    // `song` played from `playAt` to `stopAt` with the lines of its first 8 seconds: heard
+    // well, each line with its sound, the position with what was heard, no message.
+    void expectSongAndLinesHeard(const char* what, const QString& song, qint64 playAt, qint64 stopAt) {
+        const Heard heard = measure(song, playAt, stopAt);
+        report(what, heard);
+        expectHeardWell(heard);
+        expectLinesWithTheSound(heard.songAt, 8);
+        const qint64 clock = clockAgainstSound(heard.songAt);
+        std::printf("position against the sound heard: at most %lld ms apart\n", clock);
+        EXPECT_LE(clock, 100);
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
+    }
+
     // The player's position and the recording's frame at the same moment.
     struct Sampled {
         qint64 positionMs;
@@ -233,14 +246,7 @@ TEST_F(Sound, TheMusicPreviewSoundsTheSongUntilStopWithItsLinesOnABusyMachine) {
         });
         main.runCommand("ListView_daoru_yinyueDblClick");
     });
-    const Heard heard = measure(song, playAt, stopAt);
-    report("Form15", heard);
-    expectHeardWell(heard);
-    expectLinesWithTheSound(heard.songAt, 8);
-    const qint64 clock = clockAgainstSound(heard.songAt);
-    std::printf("position against the sound heard: at most %lld ms apart\n", clock);
-    EXPECT_LE(clock, 100);
-    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
+    expectSongAndLinesHeard("Form15", song, playAt, stopAt);
 }
 
 // The song ends when its last sound has been heard: the whole song sounds, and the
@@ -312,14 +318,7 @@ TEST_F(Sound, TheAlbumPreviewSoundsItsSongUntilStopWithItsLinesOnABusyMachine) {
         main.Button18Click();
         watch(line, main.musicPlayer(), 500);
     });
-    const Heard heard = measure(song, playAt, stopAt);
-    report("album preview", heard);
-    expectHeardWell(heard);
-    expectLinesWithTheSound(heard.songAt, 8);
-    const qint64 clock = clockAgainstSound(heard.songAt);
-    std::printf("position against the sound heard: at most %lld ms apart\n", clock);
-    EXPECT_LE(clock, 100);
-    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("\n").toStdString();
+    expectSongAndLinesHeard("album preview", song, playAt, stopAt);
 }
 
 // The window thread held up for longer than the sound runs ahead: the output runs dry (an
