@@ -9,6 +9,11 @@
 // picture taken here is the same, pixel for pixel, as the picture the player paints for that
 // frame one at a time (rlottie's frame is a function of the movie and the frame number).
 //
+// Not WorkAhead (platform/WorkAhead.h), which lets a result that is late be done by the
+// caller and never waits for its workers: a renderer paints one frame at a time and belongs
+// to one thread, so the caller cannot paint while the threads hold the renderers, and
+// stop() waits for the frames in hand before it gives them back.
+//
 // Memory: at most `depth` frames painted and not yet taken, plus one being painted per
 // thread. Every wait is bounded: take() waits at most its limit; stop() waits only for the
 // frame each thread is painting.
