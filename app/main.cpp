@@ -14,6 +14,7 @@
 #include "app/Form2.h"
 #include "app/MakeRun.h"
 #include "app/Program.h"
+#include "platform/Heaps.h"
 
 namespace {
 // Once the main window is open, waits `delayMs`, saves it to `file` and ends the program.
@@ -34,6 +35,7 @@ void SaveMainWindowWhenOpen(const QString& file, int delayMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseTwoHeaps();
     if (argc >= 2 && qstrcmp(argv[1], "make") == 0) return RunMakeCommand(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumora");

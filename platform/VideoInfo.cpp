@@ -69,6 +69,9 @@ QList<AVCodecContext*> OpenDecoders(AVFormatContext* format) {
         if (decoder && (par->codec_type == AVMEDIA_TYPE_VIDEO || par->codec_type == AVMEDIA_TYPE_AUDIO)) {
             codec = avcodec_alloc_context3(decoder);
             avcodec_parameters_to_context(codec, par);
+            // Pictures are decoded on every core (the frames come out in the same order): a
+            // made album is read back whole at the end of every making command.
+            if (par->codec_type == AVMEDIA_TYPE_VIDEO) codec->thread_count = 0;
             if (avcodec_open2(codec, decoder, nullptr) < 0)
                 avcodec_free_context(&codec);
         }

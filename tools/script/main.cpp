@@ -46,6 +46,7 @@
 #include "app/Program.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
+#include "platform/Heaps.h"
 #include "platform/TextTable.h"
 #include "platform/Timer.h"
 #include "platform/UserFolders.h"
@@ -514,6 +515,7 @@ int DriverDesktop::runModal(Window& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseTwoHeaps();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumora");
