@@ -56,8 +56,13 @@ measure() {
     LUMORA_RANDOM_SEED=${LUMORA_RANDOM_SEED:-28} /usr/bin/time -f "%e %M" -o "$work/time" "$bin/lumora" make "$work/photos" --music "$work/song.mp3" \
       --lyrics "$work/song.lrc" --type "$type" --size 1280x720 -o "$out" >"$work/make.log" 2>&1 &
     local pid=$!
-    # The album takes its name once it is complete.
-    while [ ! -e "$out" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.02; done
+    # The album takes its name once it is complete. The wait between looks is a read that
+    # times out on a pipe nobody writes to: an external sleep would start a process 50 times
+    # a second beside the making and slow it down.
+    local never
+    exec {never}<> <(:)
+    while [ ! -e "$out" ] && kill -0 "$pid" 2>/dev/null; do read -rt 0.02 -u "$never" || true; done
+    exec {never}<&-
     finished=$(date +%s.%N)
     wait "$pid" || { cat "$work/make.log" >&2; exit 1; }
     read -r secs kb <"$work/time"
