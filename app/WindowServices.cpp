@@ -1,9 +1,5 @@
 #include "app/WindowServices.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include "app/Form13.h"
 #include "app/Form2.h"
 #include "app/MainForm.h"
@@ -13,6 +9,7 @@
 #include "app/TemplateWindowServices.h"
 #include "media/MediaWindowServices.h"
 #include "photos/PhotoWindowServices.h"
+#include "platform/Heaps.h"
 #include "platform/ProgressJob.h"
 #include "platform/Timer.h"
 #include "production/Form18.h"
@@ -79,11 +76,9 @@ public:
     PhotoPainter photoPainter() override { return RendererPhotoPainter(); }
     void releasePhotoDecodes() override {
         if (MainForm* renderer = Windows::get<MainForm>()) renderer->thumbnails().forgetAll();
-#ifdef __GLIBC__
         // The freed decodes lie between blocks still in use: handed back to the system
         // here, or the making would carry them to its end.
-        malloc_trim(0);
-#endif
+        ReturnFreedMemory();
     }
     void endProgram() override { Program::end(); }
 };

@@ -10,3 +10,9 @@ void UseTwoHeaps() {
     mallopt(M_ARENA_MAX, 2);
 #endif
 }
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
